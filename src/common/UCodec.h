@@ -1,0 +1,19 @@
+#pragma once
+// Windows-1250, the code page of every text file the programs read and write.
+//
+// A fixed table rather than the system's converter: the files must come out the same on every
+// machine, and a character the code page cannot hold must be refused, never written as "?" or as
+// the substitute byte 1A (which every reader of our formats takes as the end of the file).
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+QString DecodeCp1250(QByteArrayView bytes);
+// Appends the encoded text to out. On a character the code page cannot hold, appends nothing and
+// returns false.
+bool EncodeCp1250(QStringView text, QByteArray &out);
+bool CanEncodeCp1250(QStringView text);
+// Position of the first character the code page cannot hold, or -1.
+qsizetype FirstUnencodableCp1250(QStringView text);

@@ -1,0 +1,14 @@
+#include "UMiscUtils.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+int ShellOpen(const QString &target, const QString &, const QString &, int)
+{
+    if (target.isEmpty())
+        return 2;
+    const QUrl url = target.contains(QLatin1String("://")) || target.startsWith(QLatin1String("mailto:"))
+                         ? QUrl(target)
+                         : QUrl::fromLocalFile(target);
+    return QDesktopServices::openUrl(url) ? 33 : 2;
+}

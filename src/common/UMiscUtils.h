@@ -1,0 +1,11 @@
+#pragma once
+// Handing files and addresses to the desktop.
+
+#include <QString>
+
+// Opens a file, a folder or an http/mailto address with the desktop's default program.
+// Returns a number above 32 on success (33) and 2 when the desktop refused, as callers test so.
+// `parameters`, `workingDir` and `windowMode` are accepted for the callers' sake; the desktop
+// opens documents without them.
+int ShellOpen(const QString &target, const QString &parameters = QString(),
+              const QString &workingDir = QString(), int windowMode = 0);

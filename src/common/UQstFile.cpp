@@ -1,0 +1,185 @@
+#include "UQstFile.h"
+
+#include "UCodec.h"
+#include "UStrUtils.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+QString ReadFailedMessage(const QString &path)
+{
+    return path + QStringLiteral("\r\n\r\nA fájl beolvasása sikertelen.");
+}
+
+QString SaveFailedMessage(const QString &path)
+{
+    return path + QStringLiteral("\r\n\r\nA fájl mentése sikertelen.");
+}
+
+namespace {
+// Readers take LF or CR LF as the end of a line and byte 1A as the end of the file.
+QByteArrayView untilEndOfFile(const QByteArray &bytes)
+{
+    const qsizetype eof = bytes.indexOf('\x1a');
+    return eof < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(eof);
+}
+
+QByteArrayView trimmed(QByteArrayView line)
+{
+    qsizetype begin = 0;
+    qsizetype end = line.size();
+    while (begin < end && static_cast<unsigned char>(line[begin]) <= 32)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(line[end - 1]) <= 32)
+        --end;
+    return line.sliced(begin, end - begin);
+}
+
+// Calls f(line) for every line of the text, without its line end.
+template <typename F>
+void forEachLine(QByteArrayView text, F &&f)
+{
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        f(text.sliced(start, end - start));
+        start = end + 1;
+    }
+}
+} // namespace
+
+TQstFileKind DetectQstFileKind(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fkNormal;
+    // Only the first line matters; read it in pieces so that a huge file without line ends
+    // costs no more than it must.
+    QByteArray first;
+    char buffer[4096];
+    for (;;) {
+        const qint64 n = file.read(buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        const QByteArrayView chunk(buffer, n);
+        const qsizetype nl = chunk.indexOf('\n');
+        first.append(nl < 0 ? chunk : chunk.first(nl));
+        if (nl >= 0)
+            break;
+    }
+    const QString line = TrimText(DecodeCp1250(untilEndOfFile(first)));
+    if (line.isEmpty() || line.at(0) != QLatin1Char('#'))
+        return fkNormal;
+    return UpperText(line).contains(QLatin1String("KVR")) ? fkSort : fkNormal;
+}
+
+TQst ParseQstLine(QStringView rest)
+{
+    TQst qst;
+    QString *fields[] = {&qst.Question, &qst.Answer1, &qst.Answer2, &qst.Answer3};
+    for (QString *field : fields) {
+        const qsizetype caret = rest.indexOf(QLatin1Char('^'));
+        if (caret < 0)
+            continue; // the field stays empty and nothing is removed
+        *field = rest.first(caret).toString();
+        rest = rest.sliced(caret + 1);
+    }
+    qst.Answer4 = rest.toString();
+    return qst;
+}
+
+bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error)
+{
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = ReadFailedMessage(path);
+        return false;
+    }
+
+    bool inCategory = false;
+    TCtg current;
+    forEachLine(untilEndOfFile(bytes), [&](QByteArrayView raw) {
+        const QByteArrayView line = trimmed(raw);
+        if (line.isEmpty())
+            return;
+        if (!inCategory) {
+            if (line[0] == '<') {
+                current = TCtg();
+                current.Name = DecodeCp1250(line.size() > 2 ? line.sliced(1, line.size() - 2)
+                                                            : QByteArrayView());
+                inCategory = true;
+            }
+            return;
+        }
+        if (line[0] == '<') { // any such line closes the category, whatever name it holds
+            categories.append(std::move(current));
+            inCategory = false;
+        } else if (line[0] == '=') {
+            current.AddQst(ParseQstLine(DecodeCp1250(line.sliced(1))));
+        }
+    });
+    if (inCategory)
+        categories.append(std::move(current));
+    return true;
+}
+
+namespace {
+bool appendText(QByteArray &out, const QString &text)
+{
+    // A line break or byte 1A inside a text would cut the file short for every reader.
+    for (const QChar c : text)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0x1a))
+            return false;
+    return EncodeCp1250(text, out);
+}
+} // namespace
+
+bool EncodeQstFile(TQstFileKind kind, const QList<TCtg> &categories, QByteArray &out)
+{
+    out.clear();
+    out.append(kind == fkSort ? kHeaderSort : kHeaderNormal);
+    out.append("\r\n");
+    for (const TCtg &ctg : categories) {
+        out.append('<');
+        if (!appendText(out, ctg.Name))
+            return false;
+        out.append(">\r\n");
+        for (const TQst &q : ctg.questions()) {
+            out.append('=');
+            if (!appendText(out, q.Question))
+                return false;
+            for (int i = 1; i <= 4; ++i) {
+                out.append('^');
+                if (!appendText(out, q.answer(i)))
+                    return false;
+            }
+            out.append("\r\n");
+        }
+        out.append("</");
+        if (!appendText(out, ctg.Name))
+            return false;
+        out.append(">\r\n");
+    }
+    return true;
+}
+
+bool SaveQstFile(const QString &path, TQstFileKind kind, const QList<TCtg> &categories,
+                 QString *error)
+{
+    QByteArray bytes;
+    bool ok = EncodeQstFile(kind, categories, bytes);
+    if (ok) {
+        // Through a temporary file: a failed save leaves the old file whole.
+        QSaveFile file(path);
+        ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    }
+    if (!ok && error)
+        *error = SaveFailedMessage(path);
+    return ok;
+}

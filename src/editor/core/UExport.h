@@ -1,0 +1,26 @@
+#pragma once
+// Read-only views of a document for people and other programs: text, CSV and HTML, in
+// Windows-1250 with CR LF after every line.
+
+#include "UCtg.h"
+
+#include <QList>
+#include <QString>
+
+// Each returns false with the save-failure message (full path first) in `error` when the file
+// cannot be written or holds text the code page cannot encode; the old file then stays whole.
+bool ExportTxt(const QString &path, const QList<TCtg> &categories, QString *error = nullptr);
+bool ExportCsv(const QString &path, const QList<TCtg> &categories, QString *error = nullptr);
+bool ExportHtml(const QString &path, const QList<TCtg> &categories, QString *error = nullptr);
+
+// The texts the exports write, before encoding.
+QString ExportTxtText(const QList<TCtg> &categories);
+QString ExportCsvText(const QList<TCtg> &categories);
+QString ExportHtmlText(const QString &title, const QList<TCtg> &categories);
+
+// Doubles the double quotes of a field and encloses it in quotes when it holds ";" or a quote.
+QString CsvQuote(const QString &text);
+// An answer as the HTML export shows it: the marked one in bold without its mark.
+QString HtmlAnswer(const QString &answer);
+// "&", "<", ">" and '"' as entities, so a text from a question file cannot change the page.
+QString HtmlEscape(const QString &text);

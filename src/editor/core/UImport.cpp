@@ -1,0 +1,133 @@
+#include "UImport.h"
+
+#include "UCodec.h"
+#include "UQstFile.h"
+#include "UStrUtils.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+const QList<TTrivoType> &TrivoTypes()
+{
+    static const QList<TTrivoType> types = {
+    {QStringLiteral("1#1"), QStringLiteral("Zene/komoly (opera, operett)")},
+    {QStringLiteral("1#2"), QStringLiteral("Zene/komoly (egyéb zenemű, zeneelmélet)")},
+    {QStringLiteral("1#3"), QStringLiteral("Zene/komoly (előadók)")},
+    {QStringLiteral("2#1"), QStringLiteral("Irodalom (líra)")},
+    {QStringLiteral("2#2"), QStringLiteral("Irodalom (regény, novella, dráma)")},
+    {QStringLiteral("2#3"), QStringLiteral("Irodalom (életrajzi adatok)")},
+    {QStringLiteral("3#1"), QStringLiteral("Színház, film (filmek)")},
+    {QStringLiteral("3#2"), QStringLiteral("Színház, film (színészek)")},
+    {QStringLiteral("3#3"), QStringLiteral("Színház, film (rendezők)")},
+    {QStringLiteral("3#4"), QStringLiteral("Színház, film (színházak)")},
+    {QStringLiteral("3#5"), QStringLiteral("Színház, film (díjak, események)")},
+    {QStringLiteral("4#1"), QStringLiteral("Nyelv (idegen szavak)")},
+    {QStringLiteral("4#2"), QStringLiteral("Nyelv (régies szavak, szólások)")},
+    {QStringLiteral("4#3"), QStringLiteral("Nyelv (ritka-, szakszavak, etimológia)")},
+    {QStringLiteral("4#4"), QStringLiteral("Nyelv (helyesírás)")},
+    {QStringLiteral("5#1"), QStringLiteral("Gasztronómia (étel)")},
+    {QStringLiteral("5#2"), QStringLiteral("Gasztronómia (ital)")},
+    {QStringLiteral("6#1"), QStringLiteral("Történelem (személyek)")},
+    {QStringLiteral("6#2"), QStringLiteral("Történelem (nemzetközi szervezetek)")},
+    {QStringLiteral("6#3"), QStringLiteral("Történelem (események, tények)")},
+    {QStringLiteral("6#4"), QStringLiteral("Történelem (politika)")},
+    {QStringLiteral("7#1"), QStringLiteral("Tudomány (feltalálók, tudósok, Nobel-díj)")},
+    {QStringLiteral("7#2"), QStringLiteral("Tudomány (orvostudomány)")},
+    {QStringLiteral("7#3"), QStringLiteral("Tudomány (vegyületek, anyagok)")},
+    {QStringLiteral("7#4"), QStringLiteral("Tudomány (múzeumok)")},
+    {QStringLiteral("7#5"), QStringLiteral("Tudomány (mértékegységek)")},
+    {QStringLiteral("7#6"), QStringLiteral("Tudomány (egyéb)")},
+    {QStringLiteral("8#1"), QStringLiteral("Vallás (görög-római)")},
+    {QStringLiteral("8#2"), QStringLiteral("Vallás (kereszténység)")},
+    {QStringLiteral("8#3"), QStringLiteral("Vallás (egyéb vallások)")},
+    {QStringLiteral("9#1"), QStringLiteral("Zene/könnyű (pop-rock)")},
+    {QStringLiteral("9#2"), QStringLiteral("Zene/könnyű (népzene, műdal)")},
+    {QStringLiteral("10#1"), QStringLiteral("Élővilág (állatok)")},
+    {QStringLiteral("10#2"), QStringLiteral("Élővilág (növények)")},
+    {QStringLiteral("11#1"), QStringLiteral("Földrajz (földrajzi helyek)")},
+    {QStringLiteral("11#2"), QStringLiteral("Földrajz (nevezetességek)")},
+    {QStringLiteral("12#1"), QStringLiteral("Sport")},
+    {QStringLiteral("13#1"), QStringLiteral("Művészet (festészet)")},
+    {QStringLiteral("13#2"), QStringLiteral("Művészet (építészet)")},
+    {QStringLiteral("13#3"), QStringLiteral("Művészet (egyéb)")},
+    {QStringLiteral("14#1"), QStringLiteral("Vegyes")},
+    {QStringLiteral("15#1"), QStringLiteral("Szórakozás (TV, rádió)")},
+    {QStringLiteral("15#2"), QStringLiteral("Szórakozás (játékok)")},
+    {QStringLiteral("16#1"), QStringLiteral("Egyéb (divat)")},
+    {QStringLiteral("16#2"), QStringLiteral("Egyéb (KRESZ)")},
+    {QStringLiteral("16#3"), QStringLiteral("Egyéb (híres ember)")},
+    {QStringLiteral("16#4"), QStringLiteral("Egyéb (egyéb)")}};
+    return types;
+}
+
+QStringList SplitBySeparator(const QString &text, QChar separator)
+{
+    return text.split(separator, Qt::KeepEmptyParts);
+}
+
+QString TrivoCategoryName(const QString &code)
+{
+    const QString wanted = UpperText(code);
+    for (const TTrivoType &type : TrivoTypes())
+        if (UpperText(type.Code) == wanted)
+            return type.Name;
+    return kUnknownTrivoCategory;
+}
+
+int FindCategory(const QList<TCtg> &categories, const QString &name)
+{
+    for (int i = 0; i < categories.size(); ++i)
+        if (categories.at(i).Name == name)
+            return i;
+    return -1;
+}
+
+QString ImportedDocumentCaption(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+TImportResult ImportTrivoNormal(const QString &path, QList<TCtg> &categories)
+{
+    TImportResult result;
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        result.error = ReadFailedMessage(path);
+        return result;
+    }
+    const qsizetype eof = bytes.indexOf('\x1a');
+    if (eof >= 0)
+        bytes.truncate(eof);
+
+    const QChar separator(0x00A7); // "§", byte A7 of the code page
+    const QString text = DecodeCp1250(bytes);
+    for (const QStringView raw : QStringTokenizer(text, QLatin1Char('\n'))) {
+        const QStringList fields = SplitBySeparator(TrimText(raw.toString()), separator);
+        if (fields.size() != 7)
+            continue; // empty, header and comment lines
+        TQst qst;
+        qst.Question = fields.at(1);
+        qst.Answer1 = QLatin1Char('&') + fields.at(2);
+        qst.Answer2 = fields.at(3);
+        qst.Answer3 = fields.at(4);
+        qst.Answer4 = fields.at(5);
+        const QString name = TrivoCategoryName(fields.at(0));
+        const int index = FindCategory(categories, name);
+        if (index >= 0) {
+            categories[index].AddQst(qst);
+        } else {
+            TCtg ctg;
+            ctg.Name = name;
+            ctg.AddQst(qst);
+            categories.append(ctg);
+        }
+    }
+    result.ok = true;
+    result.caption = ImportedDocumentCaption(path);
+    return result;
+}

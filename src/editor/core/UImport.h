@@ -1,0 +1,38 @@
+#pragma once
+// Reading quiz files of the foreign TRIVO 2.0 format: one record per line, seven fields separated
+// by "§" (category code, question, correct answer, three wrong answers, one unused field).
+
+#include "UCtg.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct TTrivoType {
+    QString Code;
+    QString Name;
+};
+
+inline const QString kUnknownTrivoCategory = QStringLiteral("* Ismeretlen kategória *");
+
+// The 47 known category codes with the editor's category names, in table order.
+const QList<TTrivoType> &TrivoTypes();
+
+// The pieces between the separators; n separators give n + 1 pieces, empty ones kept.
+QStringList SplitBySeparator(const QString &text, QChar separator);
+// The category name of a code (compared in upper case), or the unknown-category name.
+QString TrivoCategoryName(const QString &code);
+// Index of the first category whose name equals `name` exactly, or -1.
+int FindCategory(const QList<TCtg> &categories, const QString &name);
+// The file name without its folder and its last extension.
+QString ImportedDocumentCaption(const QString &path);
+
+struct TImportResult {
+    bool ok = false;
+    QString caption; // the new document's caption when ok
+    QString error;   // the read-failure message (full path first) when not ok
+};
+
+// Appends the file's questions to `categories`: each to the first category of its name, new
+// categories at the end in the order the file first names them. Correct answers come first.
+TImportResult ImportTrivoNormal(const QString &path, QList<TCtg> &categories);
