@@ -1,0 +1,42 @@
+#include "USavedGame.h"
+
+#include "UConsts.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+
+namespace {
+constexpr qint64 kRecordSize = 8;
+}
+
+int WriteSavedGame(const QString &fileName, const SavedGameState &state)
+{
+    char record[kRecordSize] = {};
+    qToLittleEndian<qint32>(state.Level, record);
+    for (size_t i = 0; i < 3; ++i)
+        record[4 + i] = state.LifelineAvailable[i] ? 1 : 0;
+
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(record, kRecordSize) != kRecordSize
+        || !file.commit())
+        return kSavedGameWriteFailed;
+    return kSavedGameOk;
+}
+
+int ReadSavedGame(const QString &fileName, SavedGameState &state)
+{
+    state = SavedGameState();
+    QFile file(fileName);
+    char record[kRecordSize];
+    if (!file.open(QIODevice::ReadOnly) || file.read(record, kRecordSize) != kRecordSize)
+        return kSavedGameReadFailed;
+    const qint32 level = qFromLittleEndian<qint32>(record);
+    // A question can only be drawn for a level of the ladder.
+    if (level < 1 || level > kLevelCount)
+        return kSavedGameReadFailed;
+    state.Level = level;
+    for (size_t i = 0; i < 3; ++i)
+        state.LifelineAvailable[i] = record[4 + i] != 0;
+    return kSavedGameOk;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The settings store: the game's 37 settings under "Options" and the three high-score tables under
+// "HS Normal", "HS Chaotic" and "HS DataFile", kept by QSettings in the platform's native format
+// for organisation "Quenvar", application "ZORBEL 1.5". Integers are stored as numbers, Booleans as
+// 1 or 0, high-score places as 40 bytes of binary data. A value of the wrong type counts as
+// missing.
+
+#include "UHighScores.h"
+#include "UTypes.h"
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+inline const QString SettingsOrganization = QStringLiteral("Quenvar");
+inline const QString SettingsApplication = QStringLiteral("ZORBEL 1.5");
+inline const QString OptionsGroup = QStringLiteral("Options");
+// Groups of the high-score tables, indexed by game mode.
+inline const QStringList HighScoreGroups = {QStringLiteral("HS Normal"), QStringLiteral("HS Chaotic"),
+                                            QStringLiteral("HS DataFile")};
+
+// The current user's store.
+std::unique_ptr<QSettings> OpenSettingsStore();
+
+// The install folder named by the machine-wide store ("InstallDir"), without a trailing
+// separator; empty when it is not set or is not an existing folder.
+QString ReadInstallDir();
+
+// Position, size and state of the main window as it is now; stored as the first five settings.
+struct TWindowPlacement {
+    qint32 Left = 0;
+    qint32 Top = 0;
+    qint32 Width = 0;
+    qint32 Height = 0;
+    bool Maximized = false;
+};
+
+// Reads the 37 settings. When the group or any one value is missing (or of the wrong type), the
+// defaults stay in force and the store is rewritten at once with them and `placementNow`;
+// `rewritten` tells so.
+TOptions LoadSettings(QSettings &store, const TWindowPlacement &placementNow, bool *rewritten = nullptr);
+
+// Writes the 37 settings in their order; the first five come from `placement`. Returns false when
+// the store could not be written.
+bool SaveSettings(QSettings &store, const TOptions &options, const TWindowPlacement &placement);
+
+// The first command-line argument "SAFE", "SAFEMODE" or "NOSOUND" (also after "-" or "/", any
+// case) turns the four sound settings off. `arguments` are those after the program name. Returns
+// whether it did.
+bool ApplyCommandLineSwitch(TOptions &options, const QStringList &arguments);
+
+// Reads the three tables; a missing group is created with fifteen empty entries, a missing or
+// unreadable value leaves its place empty. Each table comes out sorted.
+void LoadHighScores(QSettings &store, THighScoreTables &tables);
+
+// Writes places 1..15 of the three tables as values "1".."15". Returns false when the store could
+// not be written.
+bool SaveHighScores(QSettings &store, const THighScoreTables &tables);
