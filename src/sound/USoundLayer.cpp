@@ -1,1 +1,303 @@
-// Filled by the sound layer.
+#include "USoundLayer.h"
+
+#include "USoundDecoder.h"
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+#include <mpg123.h>
+
+#include <QMetaObject>
+
+// The device callback runs on SDL's audio thread while the device is locked; every change of the
+// mixer's voices from our side takes the same lock, for the few microseconds it needs.
+class TSoundLayer::TLock {
+public:
+    explicit TLock(const TSoundLayer *layer) : m_device(layer->m_device)
+    {
+        if (m_device)
+            SDL_LockAudioDevice(m_device);
+    }
+    ~TLock()
+    {
+        if (m_device)
+            SDL_UnlockAudioDevice(m_device);
+    }
+    TLock(const TLock &) = delete;
+    TLock &operator=(const TLock &) = delete;
+
+private:
+    SDL_AudioDeviceID m_device;
+};
+
+TSoundLayer::TSoundLayer(TOutput output, QObject *parent)
+    : QObject(parent), m_output(output), m_requiredSdl(SDL_VERSIONNUM(2, 0, 7))
+{
+    m_ended.reserve(TMixer::kVoices);
+}
+
+TSoundLayer::~TSoundLayer()
+{
+    // Closing waits for a running callback, so the voices and their PCM are safe to free after.
+    if (m_device)
+        SDL_CloseAudioDevice(m_device);
+    m_device = 0;
+    if (m_sdlAudioUp)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void TSoundLayer::SetRequiredSdlVersion(int major, int minor, int patch)
+{
+    m_requiredSdl = SDL_VERSIONNUM(major, minor, patch);
+}
+
+bool TSoundLayer::CheckVersion(QString *error) const
+{
+    // SDL_AudioStream (the resampler) came with 2.0.7; older libraries lack it.
+    SDL_version linked;
+    SDL_GetVersion(&linked);
+    if (SDL_VERSIONNUM(linked.major, linked.minor, linked.patch) < m_requiredSdl) {
+        if (error)
+            *error = QStringLiteral("SDL %1.%2.%3 is older than %4.%5.%6")
+                         .arg(linked.major).arg(linked.minor).arg(linked.patch)
+                         .arg(m_requiredSdl / 1000).arg(m_requiredSdl / 100 % 10).arg(m_requiredSdl % 100);
+        return false;
+    }
+    if (mpg123_init() != MPG123_OK || !mpg123_feature(MPG123_FEATURE_DECODE_LAYER3)) {
+        if (error)
+            *error = QStringLiteral("libmpg123 cannot decode MPEG layer III");
+        return false;
+    }
+    return true;
+}
+
+bool TSoundLayer::Init(QString *error)
+{
+    if (m_initialised)
+        return true;
+    if (m_output == TOutput::Manual) {
+        m_initialised = true;
+        return true;
+    }
+    if (!m_sdlAudioUp) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            if (error)
+                *error = QString::fromUtf8(SDL_GetError());
+            return false;
+        }
+        m_sdlAudioUp = true;
+    }
+    SDL_AudioSpec want{};
+    want.freq = kMixRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024; // about 23 ms: a stop is heard at once, the thread wakes rarely
+    want.callback = &TSoundLayer::AudioCallback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // No changes allowed: SDL converts to whatever the hardware takes, so the mixer always works
+    // at kMixRate and the streams are decoded for it.
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!m_device) {
+        if (error)
+            *error = QString::fromUtf8(SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_sdlAudioUp = false;
+        return false;
+    }
+    m_initialised = true;
+    SDL_PauseAudioDevice(m_device, 0);
+    return true;
+}
+
+void TSoundLayer::AudioCallback(void *userdata, unsigned char *stream, int len)
+{
+    static_cast<TSoundLayer *>(userdata)->Mix(reinterpret_cast<qint16 *>(stream), len / 4);
+}
+
+void TSoundLayer::Mix(qint16 *out, int frames)
+{
+    m_ended.clear();
+    m_mixer.Render(out, frames, m_ended);
+    for (const TMixer::TEnded &e : m_ended) {
+        const int channel = e.Channel;
+        const int stream = e.Tag;
+        QMetaObject::invokeMethod(this, [this, channel, stream] { DeliverEnd(channel, stream); },
+                                  Qt::QueuedConnection);
+    }
+}
+
+void TSoundLayer::Pull(qint16 *out, int frames)
+{
+    if (m_output != TOutput::Manual)
+        return;
+    Mix(out, frames);
+}
+
+void TSoundLayer::DeliverEnd(int channel, int stream)
+{
+    TStream *s = FindStream(stream);
+    if (!s) // closed meanwhile
+        return;
+    if (s->Channel == channel)
+        s->Channel = -1;
+    emit StreamEnded(s->UserData, channel);
+}
+
+TSoundLayer::TStream *TSoundLayer::FindStream(int stream)
+{
+    const auto it = m_streams.find(stream);
+    return it == m_streams.end() ? nullptr : &it->second;
+}
+
+const TSoundLayer::TStream *TSoundLayer::FindStream(int stream) const
+{
+    const auto it = m_streams.find(stream);
+    return it == m_streams.end() ? nullptr : &it->second;
+}
+
+int TSoundLayer::StreamOpen(const QString &path, bool loop)
+{
+    auto pcm = std::make_unique<TPcm>();
+    if (!DecodeMp3(path, kMixRate, *pcm))
+        return 0;
+    const int handle = m_nextStream++;
+    TStream &s = m_streams[handle];
+    s.Pcm = std::move(pcm);
+    s.Loop = loop;
+    return handle;
+}
+
+bool TSoundLayer::StreamSetLoopPoints(int stream, qint64 startFrame, qint64 endFrame)
+{
+    TStream *s = FindStream(stream);
+    if (!s || startFrame < 0 || endFrame < startFrame)
+        return false;
+    const qint64 start = ScaleFrames(startFrame, s->Pcm->FileRate, s->Pcm->Rate);
+    const qint64 end = ScaleFrames(endFrame + 1, s->Pcm->FileRate, s->Pcm->Rate);
+    if (end <= start || start >= s->Pcm->Frames())
+        return false;
+    s->LoopStart = start;
+    s->LoopEnd = std::min(end, s->Pcm->Frames());
+    return true;
+}
+
+bool TSoundLayer::StreamSetUserData(int stream, int userData)
+{
+    TStream *s = FindStream(stream);
+    if (!s)
+        return false;
+    s->UserData = userData;
+    return true;
+}
+
+int TSoundLayer::StreamPlay(int stream)
+{
+    TStream *s = FindStream(stream);
+    if (!s || !m_initialised)
+        return -1;
+    TLock lock(this);
+    m_mixer.Stop(s->Channel);
+    s->Channel = m_mixer.Start(s->Pcm.get(), s->Loop, s->LoopStart, s->LoopEnd, stream);
+    return s->Channel;
+}
+
+bool TSoundLayer::StreamStop(int stream)
+{
+    TStream *s = FindStream(stream);
+    if (!s)
+        return false;
+    TLock lock(this);
+    m_mixer.StopPcm(s->Pcm.get());
+    s->Channel = -1;
+    return true;
+}
+
+bool TSoundLayer::StreamClose(int stream)
+{
+    const auto it = m_streams.find(stream);
+    if (it == m_streams.end())
+        return false;
+    {
+        TLock lock(this);
+        m_mixer.StopPcm(it->second.Pcm.get());
+    }
+    m_streams.erase(it);
+    return true;
+}
+
+qint64 TSoundLayer::StreamLengthMs(int stream) const
+{
+    const TStream *s = FindStream(stream);
+    return s ? s->Pcm->Frames() * 1000 / s->Pcm->Rate : -1;
+}
+
+qint64 TSoundLayer::StreamFrames(int stream) const
+{
+    const TStream *s = FindStream(stream);
+    return s ? s->Pcm->Frames() : -1;
+}
+
+bool TSoundLayer::StreamLoopRegion(int stream, qint64 *start, qint64 *end) const
+{
+    const TStream *s = FindStream(stream);
+    if (!s)
+        return false;
+    const bool whole = s->LoopEnd <= s->LoopStart;
+    *start = whole ? 0 : s->LoopStart;
+    *end = whole ? s->Pcm->Frames() : s->LoopEnd;
+    return true;
+}
+
+bool TSoundLayer::SetPaused(int channel, bool paused)
+{
+    TLock lock(this);
+    return m_mixer.SetPaused(channel, paused);
+}
+
+bool TSoundLayer::SetVolume(int channel, int volume)
+{
+    TLock lock(this);
+    return m_mixer.SetVolume(channel, volume);
+}
+
+bool TSoundLayer::SetPan(int channel, int pan)
+{
+    TLock lock(this);
+    return m_mixer.SetPan(channel, pan);
+}
+
+bool TSoundLayer::StopSound(int channel)
+{
+    TLock lock(this);
+    if (channel == kAllChannels) {
+        m_mixer.StopAll();
+        return true;
+    }
+    return m_mixer.Stop(channel);
+}
+
+bool TSoundLayer::IsPlaying(int channel) const
+{
+    TLock lock(this);
+    return m_mixer.IsPlaying(channel);
+}
+
+qint64 TSoundLayer::Position(int channel) const
+{
+    TLock lock(this);
+    return m_mixer.Position(channel);
+}
+
+int TSoundLayer::ActiveVoices() const
+{
+    TLock lock(this);
+    return m_mixer.ActiveVoices();
+}
+
+qint64 TSoundLayer::PcmBytes() const
+{
+    qint64 total = 0;
+    for (const auto &[handle, s] : m_streams)
+        total += s.Pcm->Bytes();
+    return total;
+}

@@ -1,0 +1,147 @@
+#include "USoundDecoder.h"
+
+#include <QFile>
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+#include <mpg123.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+// libmpg123 before 1.27 wants one global initialisation; later versions ignore it.
+bool InitMpg123()
+{
+    static std::once_flag once;
+    static bool ok = false;
+    std::call_once(once, [] { ok = mpg123_init() == MPG123_OK; });
+    return ok;
+}
+
+struct THandleCloser {
+    void operator()(mpg123_handle *mh) const
+    {
+        mpg123_close(mh);
+        mpg123_delete(mh);
+    }
+};
+using THandle = std::unique_ptr<mpg123_handle, THandleCloser>;
+
+bool Fail(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+} // namespace
+
+bool ResamplePcm(std::vector<qint16> &samples, int fromRate, int toRate, QString *error)
+{
+    if (fromRate == toRate)
+        return true;
+    SDL_AudioStream *stream = SDL_NewAudioStream(AUDIO_S16SYS, 2, fromRate, AUDIO_S16SYS, 2, toRate);
+    if (!stream)
+        return Fail(error, QString::fromUtf8(SDL_GetError()));
+    // The resampler holds back the end of its input, and a flush does not always give all of it
+    // back; a tail of silence pushes the real sound through, and the result is cut to the length
+    // the sound has at the new rate.
+    const qint64 frames = static_cast<qint64>(samples.size() / 2);
+    const auto wanted = static_cast<size_t>(ScaleFrames(frames, fromRate, toRate) * 2);
+    const std::vector<qint16> silence(2 * 4096, 0);
+    bool ok = SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(samples.size() * sizeof(qint16))) == 0
+              && SDL_AudioStreamPut(stream, silence.data(), static_cast<int>(silence.size() * sizeof(qint16))) == 0
+              && SDL_AudioStreamFlush(stream) == 0;
+    std::vector<qint16> out;
+    if (ok) {
+        out.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(qint16));
+        const int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size() * sizeof(qint16)));
+        ok = got >= 0;
+        if (ok)
+            out.resize(std::min(static_cast<size_t>(got) / sizeof(qint16), wanted) / 2 * 2);
+    }
+    if (!ok) {
+        const QString text = QString::fromUtf8(SDL_GetError());
+        SDL_FreeAudioStream(stream);
+        return Fail(error, text);
+    }
+    SDL_FreeAudioStream(stream);
+    out.resize(wanted, 0);
+    samples.swap(out);
+    return true;
+}
+
+bool DecodeMp3(const QString &path, int rate, TPcm &pcm, QString *error)
+{
+    pcm = TPcm();
+    if (!InitMpg123())
+        return Fail(error, QStringLiteral("libmpg123 cannot be initialised"));
+    int err = MPG123_OK;
+    THandle mh(mpg123_new(nullptr, &err));
+    if (!mh)
+        return Fail(error, QString::fromUtf8(mpg123_plain_strerror(err)));
+    // Mono files come out as two equal channels, so the mixer only ever sees stereo; no chatter
+    // on stderr about damaged frames.
+    mpg123_param(mh.get(), MPG123_ADD_FLAGS, MPG123_FORCE_STEREO | MPG123_QUIET, 0);
+    mpg123_format_none(mh.get());
+    const long *rates = nullptr;
+    size_t rateCount = 0;
+    mpg123_rates(&rates, &rateCount);
+    for (size_t i = 0; i < rateCount; ++i)
+        mpg123_format(mh.get(), rates[i], MPG123_STEREO, MPG123_ENC_SIGNED_16);
+
+    if (mpg123_open(mh.get(), QFile::encodeName(path).constData()) != MPG123_OK)
+        return Fail(error, QString::fromUtf8(mpg123_strerror(mh.get())));
+    long fileRate = 0;
+    int channels = 0;
+    int encoding = 0;
+    if (mpg123_getformat(mh.get(), &fileRate, &channels, &encoding) != MPG123_OK || fileRate <= 0)
+        return Fail(error, QStringLiteral("no MPEG audio in the file"));
+
+    // The length from the file's header saves the buffer from growing step by step; it is only
+    // a hint, the decoding decides.
+    const off_t hint = mpg123_length(mh.get());
+    std::vector<qint16> &samples = pcm.Samples;
+    if (hint > 0)
+        samples.resize(static_cast<size_t>(hint) * 2 + 4608);
+    else
+        samples.resize(1 << 18);
+    size_t used = 0;
+    for (;;) {
+        if (samples.size() - used < 4608 * 2)
+            samples.resize(samples.size() * 2);
+        size_t done = 0;
+        const int rc = mpg123_read(mh.get(), reinterpret_cast<unsigned char *>(samples.data() + used),
+                                   (samples.size() - used) * sizeof(qint16), &done);
+        used += done / sizeof(qint16);
+        if (rc == MPG123_OK)
+            continue;
+        if (rc == MPG123_NEW_FORMAT) {
+            long newRate = 0;
+            mpg123_getformat(mh.get(), &newRate, &channels, &encoding);
+            if (newRate == fileRate)
+                continue;
+            break; // a stream that changes its rate midway is cut there
+        }
+        if (rc == MPG123_DONE)
+            break;
+        if (used == 0)
+            return Fail(error, QString::fromUtf8(mpg123_strerror(mh.get())));
+        break; // damaged tail: keep what came before it
+    }
+    samples.resize(used / 2 * 2);
+    if (samples.empty())
+        return Fail(error, QStringLiteral("no MPEG audio in the file"));
+
+    pcm.FileRate = static_cast<int>(fileRate);
+    if (!ResamplePcm(samples, pcm.FileRate, rate, error)) {
+        pcm = TPcm();
+        return false;
+    }
+    samples.shrink_to_fit();
+    pcm.Rate = rate;
+    return true;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Whole-file MP3 decoding with libmpg123.
+
+#include "USoundPcm.h"
+
+#include <QString>
+
+// Decodes the whole file into 16-bit stereo PCM at `rate` frames per second, resampling when the
+// file has another rate. False, with the reason in `error`, when the file is missing, unreadable
+// or holds no audio.
+bool DecodeMp3(const QString &path, int rate, TPcm &pcm, QString *error = nullptr);
+
+// Turns PCM of one rate into another (16-bit stereo both). False when the converter fails.
+bool ResamplePcm(std::vector<qint16> &samples, int fromRate, int toRate, QString *error = nullptr);

@@ -1,0 +1,107 @@
+#pragma once
+// The game's sound library: MP3 files decoded once into memory ("streams"), played on the voices
+// of our mixer, which an SDL2 audio device pulls on its own thread.
+//
+// Everything here is called on the thread that owns the layer (the user-interface thread), except
+// the mixing itself. When a stream comes to its end by itself, the audio thread only hands the
+// voice over to the owner's thread (a queued call); StreamEnded is emitted there.
+
+#include "USoundMixer.h"
+
+#include <QObject>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class TSoundLayer : public QObject {
+    Q_OBJECT
+public:
+    // Device: the mix goes to the audio device opened by Init. Manual: no device at all; the owner
+    // pulls the mix with Pull (tests, measurements).
+    enum class TOutput { Device, Manual };
+
+    static constexpr int kMixRate = 44100;
+    static constexpr int kAllChannels = -3;
+    static constexpr int kStereoPan = TMixer::kStereoPan;
+
+    explicit TSoundLayer(TOutput output = TOutput::Device, QObject *parent = nullptr);
+    ~TSoundLayer() override;
+
+    // Whether the SDL2 and libmpg123 found at run time can carry the layer; otherwise false with
+    // the reason in `error`.
+    bool CheckVersion(QString *error = nullptr) const;
+    // The oldest SDL2 the check accepts (so a test can ask for one that does not exist yet).
+    void SetRequiredSdlVersion(int major, int minor, int patch);
+
+    // Opens the audio device (44100 Hz, 16-bit stereo) and starts mixing. False, with SDL's
+    // reason in `error`, when there is no usable device. With Manual output it always succeeds.
+    bool Init(QString *error = nullptr);
+    bool IsInitialised() const { return m_initialised; }
+
+    // Decodes the whole file. Returns the stream handle (> 0), or 0 when the file is missing or
+    // unreadable. A looped stream repeats until it is stopped.
+    int StreamOpen(const QString &path, bool loop);
+    // Loop region in frames of the file's own rate, both ends included; false for a bad handle
+    // or an empty region. Takes effect at the next play.
+    bool StreamSetLoopPoints(int stream, qint64 startFrame, qint64 endFrame);
+    // The value StreamEnded reports for this stream.
+    bool StreamSetUserData(int stream, int userData);
+    // Plays the stream from its start on a free channel (one already playing it is stopped
+    // first). Returns the channel, or -1 (bad handle, no device, every voice busy).
+    int StreamPlay(int stream);
+    // Stops whatever plays the stream; the next play starts at the beginning again.
+    bool StreamStop(int stream);
+    bool StreamClose(int stream);
+    qint64 StreamLengthMs(int stream) const; // -1 for a bad handle
+    qint64 StreamFrames(int stream) const;   // at the mixing rate; -1 for a bad handle
+    // The loop region as the mixer plays it: frames at the mixing rate, end excluded.
+    bool StreamLoopRegion(int stream, qint64 *start, qint64 *end) const;
+
+    bool SetPaused(int channel, bool paused);
+    bool SetVolume(int channel, int volume); // 0..255
+    bool SetPan(int channel, int pan);       // 0 left .. 255 right, or kStereoPan
+    bool StopSound(int channel);             // a channel, or kAllChannels
+    bool IsPlaying(int channel) const;
+    qint64 Position(int channel) const;      // frame at the mixing rate; -1 for a silent channel
+    int ActiveVoices() const;
+
+    // Decoded PCM held by all open streams.
+    qint64 PcmBytes() const;
+
+    // Manual output only: mixes the next `frames` frames into `out` (2 × frames samples), exactly
+    // as the device would, ends included.
+    void Pull(qint16 *out, int frames);
+
+signals:
+    // A stream played to its end (a stop is no end). Emitted on the layer's thread.
+    void StreamEnded(int userData, int channel);
+
+private:
+    struct TStream {
+        std::unique_ptr<TPcm> Pcm;
+        bool Loop = false;
+        qint64 LoopStart = 0; // mixing-rate frames; LoopEnd <= LoopStart: the whole sound
+        qint64 LoopEnd = 0;
+        int UserData = 0;
+        int Channel = -1;
+    };
+    class TLock;
+
+    static void AudioCallback(void *userdata, unsigned char *stream, int len);
+    void Mix(qint16 *out, int frames);
+    void DeliverEnd(int channel, int stream);
+    TStream *FindStream(int stream);
+    const TStream *FindStream(int stream) const;
+
+    TOutput m_output;
+    int m_requiredSdl;
+    bool m_initialised = false;
+    bool m_sdlAudioUp = false;
+    unsigned m_device = 0;
+    TMixer m_mixer;
+    std::vector<TMixer::TEnded> m_ended; // audio-thread scratch, kept at kVoices capacity
+    std::map<int, TStream> m_streams;
+    int m_nextStream = 1;
+};
