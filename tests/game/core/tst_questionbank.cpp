@@ -1,0 +1,337 @@
+// Reading random questions from quiz files, shuffling, and the three ways of drawing.
+
+#include "TestSupport.h"
+
+#include "UCodec.h"
+#include "UConsts.h"
+#include "UQuestionBank.h"
+#include "URandom.h"
+
+#include <QDir>
+#include <QSet>
+
+using testsupport::fixture;
+
+namespace {
+QString questionFile(const char *name)
+{
+    return fixture(QStringLiteral("game/questions/") + QLatin1String(name));
+}
+
+void writeCp1250(const QString &path, const QString &text)
+{
+    QByteArray bytes;
+    QVERIFY(EncodeCp1250(text, bytes));
+    QVERIFY(testsupport::writeBytes(path, bytes));
+}
+
+// A complete question set: level file n holds `perFile` questions "Lnn/k".
+void makeQuestionSet(const QString &folder, int perFile = 1, const QString &skip = QString())
+{
+    QDir().mkpath(folder);
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const QString name = LevelFiles.at(level - 1);
+        if (name == skip)
+            continue;
+        QString text = QStringLiteral("# KVZ\r\n<Szint>\r\n");
+        for (int k = 1; k <= perFile; ++k)
+            text += QStringLiteral("=L%1/%2^&jó^rossz1^rossz2^rossz3\r\n").arg(level, 2, 10, QLatin1Char('0')).arg(k);
+        text += QStringLiteral("</Szint>\r\n");
+        writeCp1250(folder + QLatin1Char('/') + name, text);
+    }
+}
+} // namespace
+
+class TestQuestionBank : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { RandSeed(20240601); }
+
+    void readRandomQuestion_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<int>("correct");
+
+        const QStringList none = {QString(), QString(), QString(), QString()};
+        QTest::newRow("empty file") << questionFile("empty.kvz") << int(rqNoQuestion) << 0 << QString() << none << 1;
+        QTest::newRow("blanks before =") << questionFile("indented.kvz") << int(rqNoQuestion) << 0 << QString() << none << 1;
+        QTest::newRow("=q alone") << questionFile("no_answers.kvz") << int(rqNoAnswer) << 3 << QStringLiteral("")
+                                  << QStringList{QString(), QString(), QString(), QStringLiteral("q")} << 1;
+        QTest::newRow("blank answer") << questionFile("empty_middle_answer.kvz") << int(rqNoAnswer) << 3 << QStringLiteral("q")
+                                      << QStringList{QStringLiteral("&a"), QString(), QStringLiteral("c"), QStringLiteral("d")} << 1;
+        QTest::newRow("no mark") << questionFile("no_correct.kvz") << int(rqNoCorrect) << 3
+                                 << QStringLiteral("Melyik a legnagyobb?")
+                                 << QStringList{QStringLiteral("egy"), QStringLiteral("kettő"), QStringLiteral("három"), QStringLiteral("négy")} << 0;
+        QTest::newRow("six carets") << questionFile("six_carets.kvz") << int(rqOk) << 1 << QStringLiteral("q")
+                                    << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d^e^f")} << 1;
+        QTest::newRow("mark after blank") << questionFile("mark_after_blank.kvz") << int(rqOk) << 2 << QStringLiteral("q")
+                                          << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")} << 1;
+        QTest::newRow("two marks") << questionFile("two_marks.kvz") << int(rqOk) << 3 << QStringLiteral("q")
+                                   << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("&c"), QStringLiteral("d")} << 2;
+        QTest::newRow("blank after mark") << questionFile("blank_after_mark.kvz") << int(rqOk) << 3 << QStringLiteral("q")
+                                          << QStringList{QStringLiteral(" a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")} << 1;
+        QTest::newRow("empty question text") << questionFile("empty_question.kvz") << int(rqOk) << 3 << QString()
+                                             << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")} << 1;
+        QTest::newRow("LF lines, end-of-file byte") << questionFile("lf_and_eof.kvz") << int(rqOk) << 4
+                                                    << QStringLiteral("Mi Magyarország fővárosa?")
+                                                    << QStringList{QStringLiteral("Debrecen"), QStringLiteral("Budapest"), QStringLiteral("Szeged"), QStringLiteral("Pécs")} << 2;
+        QTest::newRow("no final line end") << questionFile("no_final_line_end.kvz") << int(rqOk) << 4 << QStringLiteral("Utolsó")
+                                           << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")} << 4;
+        QTest::newRow("missing file") << questionFile("does_not_exist.kvz") << int(rqReadError) << 0 << QString() << none << 1;
+        QTest::newRow("a folder") << fixture(QStringLiteral("game/questions")) << int(rqReadError) << 0 << QString() << none << 1;
+        QTest::newRow("blank path") << QStringLiteral(" \t ") << int(rqNoFileName) << 0 << QString() << none << 1;
+    }
+
+    void readRandomQuestion()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, code);
+        QFETCH(int, line);
+        QFETCH(QString, question);
+        QFETCH(QStringList, answers);
+        QFETCH(int, correct);
+
+        // Each file holds at most one countable question line, so every draw must give it.
+        for (int draw = 0; draw < 20; ++draw) {
+            TQuestionRecord record;
+            record.Question = QStringLiteral("left over");
+            int lineNumber = -1;
+            QCOMPARE(int(ReadRandomQuestion(path, record, lineNumber)), code);
+            QCOMPARE(lineNumber, line);
+            QCOMPARE(record.Question, question);
+            for (int i = 1; i <= 4; ++i)
+                QCOMPARE(record.Answers[i], answers.at(i - 1));
+            QCOMPARE(int(record.Correct), correct);
+        }
+    }
+
+    // Every question line of a file is drawn, each about as often as the others, with its own line
+    // number.
+    void readRandomQuestionIsUniform()
+    {
+        QHash<QString, int> seen;
+        QHash<QString, int> lineOf;
+        const int draws = 3000;
+        for (int i = 0; i < draws; ++i) {
+            TQuestionRecord record;
+            int line = 0;
+            QCOMPARE(ReadRandomQuestion(questionFile("three_questions.kvz"), record, line), rqOk);
+            ++seen[record.Question];
+            lineOf[record.Question] = line;
+        }
+        QCOMPARE(seen.size(), 3);
+        for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+            QVERIFY2(qAbs(it.value() - draws / 3) < draws / 10, qPrintable(it.key()));
+        QCOMPARE(lineOf.value(QStringLiteral("Első")), 3);
+        QCOMPARE(lineOf.value(QStringLiteral("Második")), 4);
+        QCOMPARE(lineOf.value(QStringLiteral("Harmadik")), 7);
+    }
+
+    void shuffleKeepsTheCorrectAnswer()
+    {
+        const TQuestionRecord original{QStringLiteral("q"),
+                                       {{QStringLiteral("w1"), QStringLiteral("right"), QStringLiteral("w2"), QStringLiteral("w3")}},
+                                       2};
+        QSet<int> positions;
+        for (int run = 0; run < 200; ++run) {
+            TQuestionRecord record = original;
+            ShuffleAnswers(record, 50);
+            QCOMPARE(record.Answers[record.Correct], QStringLiteral("right"));
+            QStringList sorted(record.Answers.Items.begin(), record.Answers.Items.end());
+            sorted.sort();
+            QCOMPARE(sorted, (QStringList{QStringLiteral("right"), QStringLiteral("w1"), QStringLiteral("w2"), QStringLiteral("w3")}));
+            positions.insert(record.Correct);
+        }
+        QCOMPARE(positions.size(), 4);
+    }
+
+    void completeQuestionSet()
+    {
+        QTemporaryDir dir;
+        const QString full = dir.path() + QStringLiteral("/full");
+        const QString partial = dir.path() + QStringLiteral("/partial");
+        makeQuestionSet(full);
+        makeQuestionSet(partial, 1, QStringLiteral("07_300000.kvz"));
+        QVERIFY(IsCompleteQuestionSet(full));
+        QVERIFY(IsCompleteQuestionSet(full + QLatin1Char('/')));
+        QVERIFY(!IsCompleteQuestionSet(partial));
+        QVERIFY(!IsCompleteQuestionSet(dir.path() + QStringLiteral("/missing")));
+        QVERIFY(!IsCompleteQuestionSet(QStringLiteral("   ")));
+    }
+
+    void chooseQuestionSource_data()
+    {
+        QTest::addColumn<int>("mainMode");
+        QTest::addColumn<int>("subMode");
+        QTest::addColumn<QString>("dataDir"); // "FULL" and "PARTIAL" stand for the test's folders
+        QTest::addColumn<int>("gameMode");
+        QTest::addColumn<QString>("folder"); // "DEFAULT", "FULL"
+        QTest::addColumn<bool>("warned");
+
+        QTest::newRow("default folder") << 0 << 0 << QStringLiteral("<alapértelmezett mappa>") << int(gmNormal) << QStringLiteral("DEFAULT") << false;
+        QTest::newRow("placeholder in capitals") << 0 << 1 << QStringLiteral("<ALAPÉRTELMEZETT MAPPA>") << int(gmChaotic) << QStringLiteral("DEFAULT") << false;
+        QTest::newRow("own complete folder") << 0 << 0 << QStringLiteral("FULL") << int(gmNormal) << QStringLiteral("FULL") << false;
+        QTest::newRow("own folder, trailing separator") << 0 << 1 << QStringLiteral("FULL/") << int(gmChaotic) << QStringLiteral("FULL") << false;
+        QTest::newRow("incomplete folder") << 0 << 0 << QStringLiteral("PARTIAL") << int(gmNormal) << QStringLiteral("DEFAULT") << true;
+        QTest::newRow("sub mode other than 1") << 0 << 5 << QStringLiteral("<alapértelmezett mappa>") << int(gmNormal) << QStringLiteral("DEFAULT") << false;
+        QTest::newRow("data file ignores the folder") << 1 << 1 << QStringLiteral("PARTIAL") << int(gmDataFile) << QStringLiteral("DEFAULT") << false;
+    }
+
+    void chooseQuestionSource()
+    {
+        QFETCH(int, mainMode);
+        QFETCH(int, subMode);
+        QFETCH(QString, dataDir);
+        QFETCH(int, gameMode);
+        QFETCH(QString, folder);
+        QFETCH(bool, warned);
+
+        QTemporaryDir dir;
+        const QString full = dir.path() + QStringLiteral("/full");
+        const QString partial = dir.path() + QStringLiteral("/partial");
+        makeQuestionSet(full);
+        makeQuestionSet(partial, 1, QStringLiteral("07_300000.kvz"));
+        dataDir.replace(QStringLiteral("FULL"), full).replace(QStringLiteral("PARTIAL"), partial);
+
+        TOptions options = DefaultOptions;
+        options.GameMainMode = mainMode;
+        options.GameSubMode = subMode;
+        options.DataDir = dataDir;
+        TQuestionBank bank;
+        const QString appDir = QStringLiteral("/opt/zorbel");
+        const QString warning = ChooseQuestionSource(bank, options, appDir);
+
+        QCOMPARE(bank.GameMode, gameMode);
+        QCOMPARE(bank.QuestionFolder, folder == QLatin1String("FULL") ? full + QLatin1Char('/')
+                                                                      : QStringLiteral("/opt/zorbel/data/kerdesek/"));
+        QCOMPARE(!warning.isEmpty(), warned);
+        if (warned) {
+            QCOMPARE(warning, dataDir + QStringLiteral("\r\n\r\nA játékmód beállításainál megadott kérdéssor-mappa nem létezik vagy hiányos.\r\nAz <alapértelmezett mappa> visszaállítása megtörtént."));
+            QCOMPARE(options.DataDir, QStringLiteral("<alapértelmezett mappa>"));
+        } else {
+            QCOMPARE(options.DataDir, dataDir);
+        }
+    }
+
+    // Normal mode: question n comes from level file n, its difficulty is n, and nothing is
+    // remembered between questions.
+    void normalModeDrawsTheLevelFile()
+    {
+        QTemporaryDir dir;
+        makeQuestionSet(dir.path(), 2);
+        TQuestionBank bank;
+        bank.GameMode = gmNormal;
+        bank.QuestionFolder = dir.path() + QLatin1Char('/');
+        for (int level = 1; level <= kLevelCount; ++level) {
+            const TDrawnQuestion drawn = DrawNextQuestion(bank, level, QString());
+            QCOMPARE(drawn.Result, rqOk);
+            QVERIFY(drawn.Record.Question.startsWith(QStringLiteral("L%1/").arg(level, 2, 10, QLatin1Char('0'))));
+            QCOMPARE(drawn.Record.Answers[drawn.Record.Correct], QStringLiteral("jó"));
+            QCOMPARE(bank.Difficulty, level);
+        }
+        QVERIFY(bank.UsedQuestions.isEmpty());
+    }
+
+    // Chaotic mode: any level file, the difficulty of the file drawn, no repeats while the set
+    // has unused questions.
+    void chaoticModeAvoidsRepeats()
+    {
+        QTemporaryDir dir;
+        makeQuestionSet(dir.path(), 1);
+        TQuestionBank bank;
+        bank.GameMode = gmChaotic;
+        bank.QuestionFolder = dir.path() + QLatin1Char('/');
+        QSet<int> difficulties;
+        for (int question = 1; question <= 5; ++question) {
+            const TDrawnQuestion drawn = DrawNextQuestion(bank, question, QString());
+            QCOMPARE(drawn.Result, rqOk);
+            QCOMPARE(drawn.Record.Question.mid(1, 2).toInt(), bank.Difficulty);
+            QCOMPARE(QFileInfo(drawn.Path).fileName(), LevelFiles.at(bank.Difficulty - 1));
+            difficulties.insert(bank.Difficulty);
+        }
+        QCOMPARE(bank.UsedQuestions.size(), 5);
+        QCOMPARE(QSet<QString>(bank.UsedQuestions.begin(), bank.UsedQuestions.end()).size(), 5);
+    }
+
+    // Data-file mode: used questions are compared without regard to case; a file that has run out
+    // of new questions still serves one (a repeat) instead of drawing forever.
+    void dataFileModeRepeatRule_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("distinctExpected");
+
+        QTest::newRow("one question") << QStringLiteral("=Egyetlen^&a^b^c^d\r\n") << 3 << 1;
+        QTest::newRow("two questions") << QStringLiteral("=Első^&a^b^c^d\r\n=Második^&a^b^c^d\r\n") << 2 << 2;
+        QTest::newRow("same text in other case") << QStringLiteral("=Árvíztűrő?^&a^b^c^d\r\n=ÁRVÍZTŰRŐ?^&a^b^c^d\r\n") << 2 << 1;
+    }
+
+    void dataFileModeRepeatRule()
+    {
+        QFETCH(QString, content);
+        QFETCH(int, questions);
+        QFETCH(int, distinctExpected);
+
+        QTemporaryDir dir;
+        const QString file = dir.path() + QStringLiteral("/sajat.kvz");
+        writeCp1250(file, content);
+        TQuestionBank bank;
+        bank.GameMode = gmDataFile;
+        for (int i = 0; i < questions; ++i) {
+            const TDrawnQuestion drawn = DrawNextQuestion(bank, i + 1, file);
+            QCOMPARE(drawn.Result, rqOk);
+            QVERIFY(bank.Difficulty >= 5 && bank.Difficulty <= 12);
+        }
+        QCOMPARE(bank.UsedQuestions.size(), questions);
+        QSet<QString> distinct;
+        for (const QString &q : bank.UsedQuestions)
+            distinct.insert(q.toUpper());
+        QCOMPARE(distinct.size(), distinctExpected);
+    }
+
+    void failedDrawMessages_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message"); // %1 = the path
+
+        QTest::newRow("no file name") << int(gmDataFile) << QString()
+                                      << QStringLiteral("Az adatfájl neve nincs megadva.\r\nEz végzetes hiba: a program kilép.");
+        QTest::newRow("no question") << int(gmDataFile) << questionFile("empty.kvz")
+                                     << QStringLiteral("%1\r\n\r\nHibás fájlformátum: kérdés nem található.\r\nEz végzetes hiba: a program kilép.");
+        QTest::newRow("read error") << int(gmDataFile) << questionFile("does_not_exist.kvz")
+                                    << QStringLiteral("%1\r\n\r\nA fájl betöltése sikertelen.\r\nEz végzetes hiba: a program kilép.");
+        QTest::newRow("no answer") << int(gmDataFile) << questionFile("no_answers.kvz")
+                                   << QStringLiteral("%1\r\n\r\nHiba a(z) 3. sor környékén.\r\nHibás fájlformátum: válasz nem található.\r\nEz végzetes hiba: a program kilép.");
+        QTest::newRow("no correct") << int(gmDataFile) << questionFile("no_correct.kvz")
+                                    << QStringLiteral("%1\r\n\r\nHiba a(z) 3. sor környékén.\r\nHibás fájlformátum: helyes válasz nem található.\r\nEz végzetes hiba: a program kilép.");
+        QTest::newRow("missing level file") << int(gmNormal) << QString()
+                                            << QStringLiteral("%1\r\n\r\nA fájl betöltése sikertelen.\r\nEz végzetes hiba: a program kilép.");
+    }
+
+    void failedDrawMessages()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+
+        QTemporaryDir dir;
+        TQuestionBank bank;
+        bank.GameMode = mode;
+        bank.QuestionFolder = dir.path() + QLatin1Char('/'); // an empty folder
+        const TDrawnQuestion drawn = DrawNextQuestion(bank, 3, path);
+        QVERIFY(drawn.Result != rqOk);
+        const QString shownPath = mode == gmNormal ? bank.QuestionFolder + QStringLiteral("03_25000.kvz") : path;
+        QCOMPARE(drawn.Path, shownPath);
+        QCOMPARE(drawn.ErrorMessage, message.contains(QLatin1String("%1")) ? message.arg(shownPath) : message);
+        QVERIFY(bank.UsedQuestions.isEmpty());
+    }
+};
+
+ZORBEL_TEST_MAIN(TestQuestionBank, QCoreApplication)
+#include "tst_questionbank.moc"
