@@ -1,7 +1,9 @@
 #include "paintkit.h"
 
 #include <QFontMetricsF>
+#include <QPainterPathStroker>
 #include <QRadialGradient>
+#include <QTransform>
 #include <QtMath>
 
 #include <algorithm>
@@ -282,9 +284,9 @@ void emblem(QPainter &p, const QRectF &sq, bool withLights)
     p.drawEllipse(c, inner, inner);
 
     if (withLights) {
-        const int n = R >= 60 ? 32 : (R >= 25 ? 16 : 10);
+        const int n = R >= 150 ? 40 : (R >= 60 ? 32 : (R >= 25 ? 16 : 10));
         const qreal lr = (band + inner) / 2;
-        const qreal dot = std::max<qreal>(0.8, (band - inner) * 0.32);
+        const qreal dot = std::max<qreal>(0.8, (band - inner) * (R >= 150 ? 0.2 : 0.3));
         for (int i = 0; i < n; ++i) {
             const QPointF pt = polar(c, lr, -90 + i * 360.0 / n);
             const bool warm = i % 2 == 0;
@@ -296,6 +298,38 @@ void emblem(QPainter &p, const QRectF &sq, bool withLights)
         }
     }
     p.restore();
+}
+
+QPainterPath handsetPath(qreal width)
+{
+    // A gently arched handle with a cup at each end, the cups facing inwards.
+    QPainterPath arc;
+    const QPointF c(0, 22);
+    const qreal r = 22;
+    const QRectF circle(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    arc.arcMoveTo(circle, 62);
+    arc.arcTo(circle, 62, 56);
+    QPainterPathStroker st;
+    st.setWidth(4.6);
+    st.setCapStyle(Qt::FlatCap);
+    QPainterPath shape = st.createStroke(arc);
+    for (qreal theta : {62.0, 118.0}) {
+        const qreal a = qDegreesToRadians(theta);
+        const QPointF radial(std::cos(a), -std::sin(a));
+        const QPointF centre = c + r * radial - radial * 2.6;
+        QTransform t;
+        t.translate(centre.x(), centre.y());
+        t.rotate(-theta);
+        QPainterPath cup;
+        cup.addRoundedRect(QRectF(-3.8, -4.4, 7.6, 8.8), 2.8, 2.8);
+        shape = shape.united(t.map(cup));
+    }
+    shape = shape.simplified();
+    const QRectF br = shape.boundingRect();
+    QTransform fit;
+    fit.scale(width / br.width(), width / br.width());
+    fit.translate(-br.center().x(), -br.center().y());
+    return fit.map(shape);
 }
 
 void quenvarMark(QPainter &p, const QRectF &sq)

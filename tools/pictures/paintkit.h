@@ -91,6 +91,9 @@ QPainterPath star(QPointF c, qreal outer, qreal inner, int points = 5, qreal rot
 // panels). Drawn to fit a square.
 void emblem(QPainter &p, const QRectF &square, bool withLights = true);
 
+// A telephone handset, about `width` wide, centred on the origin, earpiece on the left.
+QPainterPath handsetPath(qreal width);
+
 // The Quenvar mark: a gold ring with a spark, read as a "Q".
 void quenvarMark(QPainter &p, const QRectF &square);
 
