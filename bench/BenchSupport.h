@@ -28,6 +28,7 @@ inline double bestMs(const std::function<void()> &f, int runs = 5)
 inline bool reportRatio(const char *name, double measured, double baseline, double target)
 {
     const double ratio = baseline > 0 ? measured / baseline : 0;
+    std::fprintf(stderr, "  %s: %.1f ms, baseline %.1f ms\n", name, measured, baseline);
     std::printf("%s ratio %.2f (target ≤ %.2f)%s\n", name, ratio, target, ratio <= target ? "" : "  MISSED");
     std::fflush(stdout);
     return ratio <= target;

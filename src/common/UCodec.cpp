@@ -1,6 +1,7 @@
 #include "UCodec.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 // Bytes 0x80..0xFF of Windows-1250. The five bytes the code page leaves undefined (81, 83, 88, 90,
@@ -33,6 +34,20 @@ struct ReverseTable {
     }
 };
 
+// All 256 bytes, so that decoding is one lookup per byte.
+const std::array<char16_t, 256> &full()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 128; ++b)
+            t[b] = static_cast<char16_t>(b);
+        for (int b = 128; b < 256; ++b)
+            t[b] = kHighHalf[b - 128];
+        return t;
+    }();
+    return table;
+}
+
 const ReverseTable &reverse()
 {
     static const ReverseTable table;
@@ -42,12 +57,12 @@ const ReverseTable &reverse()
 
 QString DecodeCp1250(QByteArrayView bytes)
 {
+    static const auto &table = full();
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *out++ = QChar(b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80]);
-    }
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    const auto *src = reinterpret_cast<const unsigned char *>(bytes.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = table[src[i]];
     return text;
 }
 
@@ -57,8 +72,25 @@ bool EncodeCp1250(QStringView text, QByteArray &out)
     const qsizetype start = out.size();
     out.resize(start + text.size());
     char *dst = out.data() + start;
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
+    const char16_t *src = reinterpret_cast<const char16_t *>(text.data());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        // Four ASCII characters at a time: the common case in any Hungarian text.
+        if (i + 4 <= n) {
+            quint64 word;
+            std::memcpy(&word, src + i, 8);
+            if ((word & 0xFF80FF80FF80FF80ull) == 0) {
+                dst[0] = static_cast<char>(src[i]);
+                dst[1] = static_cast<char>(src[i + 1]);
+                dst[2] = static_cast<char>(src[i + 2]);
+                dst[3] = static_cast<char>(src[i + 3]);
+                dst += 4;
+                i += 4;
+                continue;
+            }
+        }
+        const char16_t u = src[i++];
         if (u < 0x80) {
             *dst++ = static_cast<char>(u);
         } else if (u < table.bytes.size() && table.bytes[u] != 0) {

@@ -48,7 +48,7 @@ int CorrectAnswerForDisplay(const TQst &qst)
 
 void TCtg::SortQsts()
 {
-    QCollator collator(QLocale::system());
+    QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseSensitive);
     std::sort(m_questions.begin(), m_questions.end(), [&collator](const TQst &a, const TQst &b) {
         return collator.compare(a.Question, b.Question) < 0;

@@ -17,6 +17,9 @@ struct TQst {
     bool operator==(const TQst &) const = default;
 };
 
+// Five implicitly shared strings: safe to move in memory, which keeps long lists fast to grow.
+Q_DECLARE_TYPEINFO(TQst, Q_RELOCATABLE_TYPE);
+
 void ClearQst(TQst &qst);
 // Removes the first character when it is "&"; any other text comes back unchanged.
 QString StripCorrectMark(const QString &text);
@@ -33,6 +36,7 @@ public:
     QString Name;
 
     void AddQst(const TQst &qst) { m_questions.append(qst); }
+    void AddQst(TQst &&qst) { m_questions.append(std::move(qst)); }
     void DeleteQst(int index) { m_questions.removeAt(index); }
     TQst GetQst(int index) const { return m_questions.at(index); }
     void SetQst(int index, const TQst &qst) { m_questions[index] = qst; }
@@ -47,3 +51,4 @@ public:
 private:
     QList<TQst> m_questions;
 };
+Q_DECLARE_TYPEINFO(TCtg, Q_RELOCATABLE_TYPE);

@@ -24,30 +24,6 @@ QByteArrayView untilEndOfFile(const QByteArray &bytes)
     return eof < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(eof);
 }
 
-QByteArrayView trimmed(QByteArrayView line)
-{
-    qsizetype begin = 0;
-    qsizetype end = line.size();
-    while (begin < end && static_cast<unsigned char>(line[begin]) <= 32)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(line[end - 1]) <= 32)
-        --end;
-    return line.sliced(begin, end - begin);
-}
-
-// Calls f(line) for every line of the text, without its line end.
-template <typename F>
-void forEachLine(QByteArrayView text, F &&f)
-{
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
-        f(text.sliced(start, end - start));
-        start = end + 1;
-    }
-}
 } // namespace
 
 TQstFileKind DetectQstFileKind(const QString &path)
@@ -90,6 +66,36 @@ TQst ParseQstLine(QStringView rest)
     return qst;
 }
 
+namespace {
+QByteArrayView trimmed(QByteArrayView line)
+{
+    qsizetype begin = 0;
+    qsizetype end = line.size();
+    while (begin < end && static_cast<unsigned char>(line[begin]) <= 32)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(line[end - 1]) <= 32)
+        --end;
+    return line.sliced(begin, end - begin);
+}
+
+// The same split as ParseQstLine, on the file's bytes: decoding each field straight into its own
+// string spares a decoded copy of the whole file.
+TQst parseQstBytes(QByteArrayView rest)
+{
+    TQst qst;
+    QString *fields[] = {&qst.Question, &qst.Answer1, &qst.Answer2, &qst.Answer3};
+    for (QString *field : fields) {
+        const qsizetype caret = rest.indexOf('^');
+        if (caret < 0)
+            continue;
+        *field = DecodeCp1250(rest.first(caret));
+        rest = rest.sliced(caret + 1);
+    }
+    qst.Answer4 = DecodeCp1250(rest);
+    return qst;
+}
+} // namespace
+
 bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error)
 {
     QFile file(path);
@@ -102,71 +108,88 @@ bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error)
         return false;
     }
 
+    // Every byte at or below 32 means the same in the code page as in Unicode, so lines can be
+    // found and trimmed before decoding.
+    const QByteArrayView text = untilEndOfFile(bytes);
     bool inCategory = false;
     TCtg current;
-    forEachLine(untilEndOfFile(bytes), [&](QByteArrayView raw) {
-        const QByteArrayView line = trimmed(raw);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        const QByteArrayView line = trimmed(text.sliced(start, end - start));
+        start = end + 1;
         if (line.isEmpty())
-            return;
+            continue;
         if (!inCategory) {
             if (line[0] == '<') {
                 current = TCtg();
-                current.Name = DecodeCp1250(line.size() > 2 ? line.sliced(1, line.size() - 2)
-                                                            : QByteArrayView());
+                current.Name = line.size() > 2 ? DecodeCp1250(line.sliced(1, line.size() - 2)) : QString();
                 inCategory = true;
             }
-            return;
-        }
-        if (line[0] == '<') { // any such line closes the category, whatever name it holds
+        } else if (line[0] == '<') { // closes the category, whatever name it holds
             categories.append(std::move(current));
             inCategory = false;
         } else if (line[0] == '=') {
-            current.AddQst(ParseQstLine(DecodeCp1250(line.sliced(1))));
+            current.AddQst(parseQstBytes(line.sliced(1)));
         }
-    });
+    }
     if (inCategory)
         categories.append(std::move(current));
     return true;
 }
 
 namespace {
-bool appendText(QByteArray &out, const QString &text)
+// A line break or byte 1A inside a text would cut the file short for every reader.
+bool appendText(QString &out, const QString &text)
 {
-    // A line break or byte 1A inside a text would cut the file short for every reader.
-    for (const QChar c : text)
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0x1a))
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 32 && (u == '\n' || u == '\r' || u == 0x1a))
             return false;
-    return EncodeCp1250(text, out);
+    }
+    out += text;
+    return true;
 }
 } // namespace
 
 bool EncodeQstFile(TQstFileKind kind, const QList<TCtg> &categories, QByteArray &out)
 {
-    out.clear();
-    out.append(kind == fkSort ? kHeaderSort : kHeaderNormal);
-    out.append("\r\n");
+    QString text;
+    qsizetype size = 16;
     for (const TCtg &ctg : categories) {
-        out.append('<');
-        if (!appendText(out, ctg.Name))
+        size += 2 * ctg.Name.size() + 9;
+        for (const TQst &q : ctg.questions())
+            size += q.Question.size() + q.Answer1.size() + q.Answer2.size() + q.Answer3.size()
+                    + q.Answer4.size() + 7;
+    }
+    text.reserve(size);
+    text += QLatin1String(kind == fkSort ? kHeaderSort : kHeaderNormal);
+    text += QLatin1String("\r\n");
+    for (const TCtg &ctg : categories) {
+        text += QLatin1Char('<');
+        if (!appendText(text, ctg.Name))
             return false;
-        out.append(">\r\n");
+        text += QLatin1String(">\r\n");
         for (const TQst &q : ctg.questions()) {
-            out.append('=');
-            if (!appendText(out, q.Question))
+            text += QLatin1Char('=');
+            if (!appendText(text, q.Question))
                 return false;
             for (int i = 1; i <= 4; ++i) {
-                out.append('^');
-                if (!appendText(out, q.answer(i)))
+                text += QLatin1Char('^');
+                if (!appendText(text, q.answer(i)))
                     return false;
             }
-            out.append("\r\n");
+            text += QLatin1String("\r\n");
         }
-        out.append("</");
-        if (!appendText(out, ctg.Name))
+        text += QLatin1String("</");
+        if (!appendText(text, ctg.Name))
             return false;
-        out.append(">\r\n");
+        text += QLatin1String(">\r\n");
     }
-    return true;
+    out.clear();
+    return EncodeCp1250(text, out);
 }
 
 bool SaveQstFile(const QString &path, TQstFileKind kind, const QList<TCtg> &categories,

@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QLocale>
 
 #include <cmath>
 
@@ -27,20 +26,16 @@ QString TrimText(const QString &text)
     return trimLowCodes(text);
 }
 
-QByteArray TrimBytes(const QByteArray &text)
+QStringView TrimText(QStringView text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && static_cast<unsigned char>(text.at(begin)) <= 32)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(text.at(end - 1)) <= 32)
-        --end;
-    return (begin == 0 && end == text.size()) ? text : text.mid(begin, end - begin);
+    return trimLowCodes(text);
 }
 
 QString UpperText(const QString &text)
 {
-    return QLocale::system().toUpper(text);
+    // Unicode's mapping: the same as the Hungarian locale's for every letter of our code page,
+    // accented ones included, and it does not depend on the machine's language settings.
+    return text.toUpper();
 }
 
 QString FormatMoney(qint32 value)

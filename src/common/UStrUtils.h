@@ -7,7 +7,7 @@
 // Removes every character with a code of 32 or below (blanks and control characters) from both
 // ends. QString::trimmed() is not the same: it knows only Unicode white space.
 QString TrimText(const QString &text);
-QByteArray TrimBytes(const QByteArray &text);
+QStringView TrimText(QStringView text);
 
 // Upper case of the user's language, accented letters included (used wherever texts are compared
 // without regard to case).

@@ -48,19 +48,37 @@ QString CsvQuote(const QString &text)
     return result;
 }
 
+namespace {
+void appendCsvField(QString &out, QStringView text)
+{
+    if (text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('"')))
+        out += CsvQuote(text.toString());
+    else
+        out += text;
+}
+} // namespace
+
 QString ExportCsvText(const QList<TCtg> &categories)
 {
     QString out;
     for (const TCtg &ctg : categories) {
         for (const TQst &q : ctg.questions()) {
             int correct = 0;
-            out += CsvQuote(q.Question);
+            appendCsvField(out, q.Question);
             for (int i = 1; i <= 4; ++i) {
-                if (q.answer(i).startsWith(QLatin1Char('&')))
+                QStringView answer = q.answer(i);
+                if (answer.startsWith(QLatin1Char('&'))) {
                     correct = i; // with several marks the last one counts
-                out += QLatin1Char(';') + CsvQuote(StripCorrectMark(q.answer(i)));
+                    answer = answer.sliced(1);
+                }
+                out += QLatin1Char(';');
+                appendCsvField(out, answer);
             }
-            out += QLatin1Char(';') + QString::number(correct) + QLatin1Char(';') + ctg.Name + kCrLf;
+            out += QLatin1Char(';');
+            out += QLatin1Char(char('0' + correct));
+            out += QLatin1Char(';');
+            out += ctg.Name;
+            out += kCrLf;
         }
     }
     return out;

@@ -6,6 +6,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
 
 const QList<TTrivoType> &TrivoTypes()
 {
@@ -60,18 +63,36 @@ const QList<TTrivoType> &TrivoTypes()
     return types;
 }
 
-QStringList SplitBySeparator(const QString &text, QChar separator)
+QList<QByteArrayView> SplitBySeparator(QByteArrayView text, char separator)
 {
-    return text.split(separator, Qt::KeepEmptyParts);
+    QList<QByteArrayView> pieces;
+    pieces.reserve(8);
+    for (;;) {
+        const qsizetype at = text.indexOf(separator);
+        if (at < 0)
+            break;
+        pieces.append(text.first(at));
+        text = text.sliced(at + 1);
+    }
+    pieces.append(text);
+    return pieces;
 }
 
 QString TrivoCategoryName(const QString &code)
 {
-    const QString wanted = UpperText(code);
-    for (const TTrivoType &type : TrivoTypes())
-        if (UpperText(type.Code) == wanted)
-            return type.Name;
-    return kUnknownTrivoCategory;
+    // The table's codes in upper case, looked up by hash: an import of many thousand lines
+    // would otherwise upper-case the whole table for every line.
+    static const QHash<QString, QString> byUpperCode = [] {
+        QHash<QString, QString> map;
+        for (const TTrivoType &type : TrivoTypes()) {
+            const QString key = UpperText(type.Code);
+            if (!map.contains(key))
+                map.insert(key, type.Name);
+        }
+        return map;
+    }();
+    const bool hasSmallLetters = std::any_of(code.begin(), code.end(), [](QChar c) { return c.isLower(); });
+    return byUpperCode.value(hasSmallLetters ? UpperText(code) : code, kUnknownTrivoCategory);
 }
 
 int FindCategory(const QList<TCtg> &categories, const QString &name)
@@ -104,27 +125,39 @@ TImportResult ImportTrivoNormal(const QString &path, QList<TCtg> &categories)
     if (eof >= 0)
         bytes.truncate(eof);
 
-    const QChar separator(0x00A7); // "§", byte A7 of the code page
-    const QString text = DecodeCp1250(bytes);
-    for (const QStringView raw : QStringTokenizer(text, QLatin1Char('\n'))) {
-        const QStringList fields = SplitBySeparator(TrimText(raw.toString()), separator);
+    // Lines, blanks and the separator "§" (byte A7) can all be found in the bytes; only the
+    // fields that are kept get decoded.
+    const char separator = '\xA7';
+    const QByteArrayView text(bytes);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        QByteArrayView line = text.sliced(start, end - start);
+        start = end + 1;
+        while (!line.isEmpty() && static_cast<unsigned char>(line.front()) <= 32)
+            line = line.sliced(1);
+        while (!line.isEmpty() && static_cast<unsigned char>(line.back()) <= 32)
+            line.chop(1);
+        const QList<QByteArrayView> fields = SplitBySeparator(line, separator);
         if (fields.size() != 7)
             continue; // empty, header and comment lines
         TQst qst;
-        qst.Question = fields.at(1);
-        qst.Answer1 = QLatin1Char('&') + fields.at(2);
-        qst.Answer2 = fields.at(3);
-        qst.Answer3 = fields.at(4);
-        qst.Answer4 = fields.at(5);
-        const QString name = TrivoCategoryName(fields.at(0));
+        qst.Question = DecodeCp1250(fields[1]);
+        qst.Answer1 = QLatin1Char('&') + DecodeCp1250(fields[2]);
+        qst.Answer2 = DecodeCp1250(fields[3]);
+        qst.Answer3 = DecodeCp1250(fields[4]);
+        qst.Answer4 = DecodeCp1250(fields[5]);
+        const QString name = TrivoCategoryName(DecodeCp1250(fields[0]));
         const int index = FindCategory(categories, name);
         if (index >= 0) {
-            categories[index].AddQst(qst);
+            categories[index].AddQst(std::move(qst));
         } else {
             TCtg ctg;
             ctg.Name = name;
-            ctg.AddQst(qst);
-            categories.append(ctg);
+            ctg.AddQst(std::move(qst));
+            categories.append(std::move(ctg));
         }
     }
     result.ok = true;

@@ -4,6 +4,7 @@
 
 #include "UCtg.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,8 +19,9 @@ inline const QString kUnknownTrivoCategory = QStringLiteral("* Ismeretlen kategÃ
 // The 47 known category codes with the editor's category names, in table order.
 const QList<TTrivoType> &TrivoTypes();
 
-// The pieces between the separators; n separators give n + 1 pieces, empty ones kept.
-QStringList SplitBySeparator(const QString &text, QChar separator);
+// The pieces of a line of the file between the separators; n separators give n + 1 pieces,
+// empty ones kept. Works on the file's bytes: the separator "Â§" is the single byte A7.
+QList<QByteArrayView> SplitBySeparator(QByteArrayView text, char separator);
 // The category name of a code (compared in upper case), or the unknown-category name.
 QString TrivoCategoryName(const QString &code);
 // Index of the first category whose name equals `name` exactly, or -1.

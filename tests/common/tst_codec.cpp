@@ -1,0 +1,65 @@
+#include "TestSupport.h"
+#include "UCodec.h"
+
+#include <QStringDecoder>
+
+class TestCodec : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyByteSurvivesARoundTrip()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(char(b));
+        const QString text = DecodeCp1250(all);
+        QCOMPARE(text.size(), 256);
+        QByteArray back;
+        QVERIFY(EncodeCp1250(text, back));
+        QCOMPARE(back, all);
+    }
+
+    void agreesWithTheSystemConverter()
+    {
+        QStringDecoder system("windows-1250");
+        if (!system.isValid())
+            QSKIP("the system has no Windows-1250 converter");
+        for (int b = 0x20; b < 256; ++b) {
+            if (b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98)
+                continue; // undefined in the code page
+            const QByteArray one(1, char(b));
+            QString expected = system.decode(one);
+            QCOMPARE(DecodeCp1250(one), expected);
+        }
+    }
+
+    void hungarianLetters()
+    {
+        QByteArray out;
+        QVERIFY(EncodeCp1250(QStringLiteral("őŐűŰ§"), out));
+        QCOMPARE(out, QByteArray("\xF5\xD5\xFB\xDB\xA7"));
+    }
+
+    void refusesWhatTheCodePageCannotHold_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        QTest::newRow("plain") << QStringLiteral("abc ő") << -1;
+        QTest::newRow("tilde o") << QStringLiteral("ab õ") << 3;
+        QTest::newRow("cyrillic") << QStringLiteral("Ж") << 0;
+        QTest::newRow("emoji") << QStringLiteral("x😀") << 1;
+    }
+    void refusesWhatTheCodePageCannotHold()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        QCOMPARE(FirstUnencodableCp1250(text), qsizetype(position));
+        QByteArray out("keep");
+        QCOMPARE(EncodeCp1250(text, out), position < 0);
+        if (position >= 0)
+            QCOMPARE(out, QByteArray("keep")); // nothing half-written
+    }
+};
+
+ZORBEL_TEST_MAIN(TestCodec, QCoreApplication)
+#include "tst_codec.moc"

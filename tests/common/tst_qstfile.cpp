@@ -1,0 +1,176 @@
+#include "TestSupport.h"
+#include "UQstFile.h"
+
+namespace {
+// One line per category ("<name>") and per question ("question|a1|a2|a3|a4").
+QString describe(const QList<TCtg> &categories)
+{
+    QStringList lines;
+    for (const TCtg &c : categories) {
+        lines << "<" + c.Name + ">";
+        for (const TQst &q : c.questions())
+            lines << QStringList{q.Question, q.Answer1, q.Answer2, q.Answer3, q.Answer4}.join('|');
+    }
+    return lines.join('\n');
+}
+} // namespace
+
+class TestQstFile : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    QString fileWith(const QByteArray &bytes)
+    {
+        static int n = 0;
+        const QString path = m_dir.filePath(QStringLiteral("f%1.kvz").arg(++n));
+        writeBytes(path, bytes);
+        return path;
+    }
+    static bool writeBytes(const QString &p, const QByteArray &b) { return testsupport::writeBytes(p, b); }
+
+private slots:
+    void detect_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("quiz header") << QByteArray("# KVZ\r\n<A>\r\n") << int(fkNormal);
+        QTest::newRow("ordering header") << QByteArray("# KVR\r\n") << int(fkSort);
+        QTest::newRow("small, no blank") << QByteArray("#kvr\n") << int(fkSort);
+        QTest::newRow("inside a word") << QByteArray("# xKVRx") << int(fkSort);
+        QTest::newRow("after blanks") << QByteArray("   # kvr\r\n") << int(fkSort);
+        QTest::newRow("no hash") << QByteArray("KVR\r\n") << int(fkNormal);
+        QTest::newRow("on the second line") << QByteArray("# KVZ\r\n# KVR\r\n") << int(fkNormal);
+        QTest::newRow("empty") << QByteArray() << int(fkNormal);
+        QTest::newRow("ctrl-z first") << QByteArray("\x1a# KVR") << int(fkNormal);
+    }
+    void detect()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, kind);
+        QCOMPARE(int(DetectQstFileKind(fileWith(bytes))), kind);
+    }
+
+    void detectMissingFileIsQuiz()
+    {
+        QCOMPARE(DetectQstFileKind(m_dir.filePath("missing.kvr")), fkNormal);
+    }
+
+    void load_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty file") << QByteArray() << "";
+        QTest::newRow("written form") << QByteArray("# KVZ\r\n<Sport>\r\n=q^a^&b^c^d\r\n</Sport>\r\n")
+                                      << "<Sport>\nq|a|&b|c|d";
+        QTest::newRow("no header, LF only") << QByteArray("<A>\n=q^a^b^c^d\n</A>\n") << "<A>\nq|a|b|c|d";
+        QTest::newRow("left open at the end") << QByteArray("<A>\r\n=q^a^b^c^d") << "<A>\nq|a|b|c|d";
+        QTest::newRow("second opening closes the first")
+            << QByteArray("<A>\r\n<B>\r\n=q^a^b^c^d\r\n</B>\r\n") << "<A>\n</B>";
+        QTest::newRow("six carets") << QByteArray("<A>\n=q^a^b^c^d^e^f\n") << "<A>\nq|a|b|c|d^e^f";
+        QTest::newRow("no caret") << QByteArray("<A>\n=q\n") << "<A>\n||||q";
+        QTest::newRow("one caret") << QByteArray("<A>\n=q^x\n") << "<A>\nq||||x";
+        QTest::newRow("blanks before the question")
+            << QByteArray("<A>\n   =q^a^b^c^d\n") << "<A>\nq|a|b|c|d";
+        QTest::newRow("question outside a category")
+            << QByteArray("=x^1^2^3^4\n<A>\n</A>\n=y^1^2^3^4\n") << "<A>";
+        QTest::newRow("ctrl-z ends the file")
+            << QByteArray("<A>\n=q^a^b^c^d\x1a\n=x^1^2^3^4\n") << "<A>\nq|a|b|c|d";
+        QTest::newRow("blanks after answer 4 go")
+            << QByteArray("<A>\r\n= q ^ a^b^c^d \t\r\n") << "<A>\n q | a|b|c|d";
+        QTest::newRow("name keeps its blanks") << QByteArray("< A >\n") << "< A >";
+        QTest::newRow("one-character opening line") << QByteArray("<\n=q^a^b^c^d\n") << "<>\nq|a|b|c|d";
+        QTest::newRow("same name twice") << QByteArray("<A>\n</A>\n<A>\n</A>\n") << "<A>\n<A>";
+        QTest::newRow("windows-1250 text")
+            << QByteArray("<F\xF5v\xE1ros>\n=\xDAj?^\xE1^\xE9^\xED^\xF3\n") << "<Főváros>\nÚj?|á|é|í|ó";
+        QTest::newRow("marks as they are") << QByteArray("<A>\n=q^&a^&b^c^d\n") << "<A>\nq|&a|&b|c|d";
+    }
+    void load()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        QList<TCtg> categories;
+        QString error;
+        QVERIFY(LoadQstFile(fileWith(bytes), categories, &error));
+        QVERIFY(error.isEmpty());
+        QCOMPARE(describe(categories), expected);
+    }
+
+    void loadAppendsToTheCallersList()
+    {
+        QList<TCtg> categories(1);
+        categories[0].Name = "kept";
+        QVERIFY(LoadQstFile(fileWith("<A>\n"), categories));
+        QCOMPARE(describe(categories), QStringLiteral("<kept>\n<A>"));
+    }
+
+    void loadMissingFileReportsThePath()
+    {
+        const QString path = m_dir.filePath("nincs.kvz");
+        QList<TCtg> categories;
+        QString error;
+        QVERIFY(!LoadQstFile(path, categories, &error));
+        QCOMPARE(error, path + "\r\n\r\nA fájl beolvasása sikertelen.");
+        QVERIFY(categories.isEmpty());
+    }
+
+    void saveIsByteExact()
+    {
+        TCtg sport;
+        sport.Name = "Sport";
+        sport.AddQst({"Hány játékos?", "&11", "10", "9", "12 "});
+        TCtg empty;
+        empty.Name = " Üres ";
+        const QString path = m_dir.filePath("out.kvz");
+        QVERIFY(SaveQstFile(path, fkNormal, {sport, empty}));
+        QCOMPARE(testsupport::readBytes(path),
+                 QByteArray("# KVZ\r\n<Sport>\r\n=H\xE1ny j\xE1t\xE9kos?^&11^10^9^12 \r\n</Sport>\r\n"
+                            "< \xDCres >\r\n</ \xDCres >\r\n"));
+        QVERIFY(SaveQstFile(path, fkSort, {}));
+        QCOMPARE(testsupport::readBytes(path), QByteArray("# KVR\r\n"));
+    }
+
+    void roundTripLosesOnlyTrailingBlanksOfAnswer4()
+    {
+        TCtg c;
+        c.Name = " név ";
+        c.AddQst({"  q", "a ", "b", "c", "d  "});
+        const QString path = m_dir.filePath("round.kvz");
+        QVERIFY(SaveQstFile(path, fkNormal, {c, c}));
+        QList<TCtg> back;
+        QVERIFY(LoadQstFile(path, back));
+        QCOMPARE(describe(back), QStringLiteral("< név >\n  q|a |b|c|d\n< név >\n  q|a |b|c|d"));
+    }
+
+    void unencodableTextFailsAndKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("question");
+        QTest::newRow("cyrillic") << QStringLiteral("Жq");
+        QTest::newRow("line break") << QStringLiteral("a\nb");
+        QTest::newRow("ctrl-z") << QStringLiteral("a\x1a b");
+    }
+    void unencodableTextFailsAndKeepsTheOldFile()
+    {
+        QFETCH(QString, question);
+        const QString path = m_dir.filePath("keep.kvz");
+        QVERIFY(writeBytes(path, "old contents"));
+        TCtg c;
+        c.Name = "A";
+        c.AddQst({question, "&a", "b", "c", "d"});
+        QString error;
+        QVERIFY(!SaveQstFile(path, fkNormal, {c}, &error));
+        QCOMPARE(error, path + "\r\n\r\nA fájl mentése sikertelen.");
+        QCOMPARE(testsupport::readBytes(path), QByteArray("old contents"));
+    }
+
+    void unwritablePathFails()
+    {
+        const QString path = m_dir.filePath("no/such/folder/x.kvz");
+        QString error;
+        QVERIFY(!SaveQstFile(path, fkNormal, {}, &error));
+        QCOMPARE(error, path + "\r\n\r\nA fájl mentése sikertelen.");
+    }
+};
+
+ZORBEL_TEST_MAIN(TestQstFile, QCoreApplication)
+#include "tst_qstfile.moc"
