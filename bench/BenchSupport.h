@@ -11,11 +11,16 @@
 
 namespace bench {
 
-// Best wall time of `runs` calls of f, in milliseconds.
-inline double bestMs(const std::function<void()> &f, int runs = 5)
+// Best wall time of `runs` calls of f, in milliseconds. `untimed` runs before each call outside
+// the clock: there a measure frees what the previous call produced, so that freeing a large
+// result is not counted as the cost of making it.
+inline double bestMs(const std::function<void()> &f, int runs = 5,
+                     const std::function<void()> &untimed = {})
 {
     double best = 1e300;
     for (int i = 0; i < runs; ++i) {
+        if (untimed)
+            untimed();
         QElapsedTimer t;
         t.start();
         f();

@@ -142,21 +142,19 @@ bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error)
 
 namespace {
 // A line break or byte 1A inside a text would cut the file short for every reader.
-bool appendText(QString &out, const QString &text)
+bool appendText(QByteArray &out, QStringView text)
 {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u < 32 && (u == '\n' || u == '\r' || u == 0x1a))
             return false;
     }
-    out += text;
-    return true;
+    return EncodeCp1250(text, out);
 }
 } // namespace
 
 bool EncodeQstFile(TQstFileKind kind, const QList<TCtg> &categories, QByteArray &out)
 {
-    QString text;
     qsizetype size = 16;
     for (const TCtg &ctg : categories) {
         size += 2 * ctg.Name.size() + 9;
@@ -164,32 +162,32 @@ bool EncodeQstFile(TQstFileKind kind, const QList<TCtg> &categories, QByteArray 
             size += q.Question.size() + q.Answer1.size() + q.Answer2.size() + q.Answer3.size()
                     + q.Answer4.size() + 7;
     }
-    text.reserve(size);
-    text += QLatin1String(kind == fkSort ? kHeaderSort : kHeaderNormal);
-    text += QLatin1String("\r\n");
+    out.clear();
+    out.reserve(size);
+    out.append(kind == fkSort ? kHeaderSort : kHeaderNormal);
+    out.append("\r\n");
     for (const TCtg &ctg : categories) {
-        text += QLatin1Char('<');
-        if (!appendText(text, ctg.Name))
+        out.append('<');
+        if (!appendText(out, ctg.Name))
             return false;
-        text += QLatin1String(">\r\n");
+        out.append(">\r\n");
         for (const TQst &q : ctg.questions()) {
-            text += QLatin1Char('=');
-            if (!appendText(text, q.Question))
+            out.append('=');
+            if (!appendText(out, q.Question))
                 return false;
             for (int i = 1; i <= 4; ++i) {
-                text += QLatin1Char('^');
-                if (!appendText(text, q.answer(i)))
+                out.append('^');
+                if (!appendText(out, q.answer(i)))
                     return false;
             }
-            text += QLatin1String("\r\n");
+            out.append("\r\n");
         }
-        text += QLatin1String("</");
-        if (!appendText(text, ctg.Name))
+        out.append("</");
+        if (!appendText(out, ctg.Name))
             return false;
-        text += QLatin1String(">\r\n");
+        out.append(">\r\n");
     }
-    out.clear();
-    return EncodeCp1250(text, out);
+    return true;
 }
 
 bool SaveQstFile(const QString &path, TQstFileKind kind, const QList<TCtg> &categories,

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 
 #include <algorithm>
 
@@ -80,19 +79,17 @@ QList<QByteArrayView> SplitBySeparator(QByteArrayView text, char separator)
 
 QString TrivoCategoryName(const QString &code)
 {
-    // The table's codes in upper case, looked up by hash: an import of many thousand lines
-    // would otherwise upper-case the whole table for every line.
-    static const QHash<QString, QString> byUpperCode = [] {
-        QHash<QString, QString> map;
-        for (const TTrivoType &type : TrivoTypes()) {
-            const QString key = UpperText(type.Code);
-            if (!map.contains(key))
-                map.insert(key, type.Name);
-        }
-        return map;
+    // The table's codes are upper-cased once, not for every line of an import.
+    static const QStringList upperCodes = [] {
+        QStringList codes;
+        for (const TTrivoType &type : TrivoTypes())
+            codes << UpperText(type.Code);
+        return codes;
     }();
     const bool hasSmallLetters = std::any_of(code.begin(), code.end(), [](QChar c) { return c.isLower(); });
-    return byUpperCode.value(hasSmallLetters ? UpperText(code) : code, kUnknownTrivoCategory);
+    const QString wanted = hasSmallLetters ? UpperText(code) : code;
+    const qsizetype index = upperCodes.indexOf(wanted);
+    return index < 0 ? kUnknownTrivoCategory : TrivoTypes().at(index).Name;
 }
 
 int FindCategory(const QList<TCtg> &categories, const QString &name)
