@@ -47,14 +47,24 @@ namespace logos {
 
 void quenvar(QPainter &p, QSize s)
 {
-    const qreal H = s.height();
-    quenvarMark(p, QRectF(2, 2, H - 4, H - 4));
-    QFont word = sans(46, true);
-    word.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    const qreal W = s.width(), H = s.height();
+    QFont word = sans(50, true);
+    word.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
     const QPainterPath wp = textPath(QStringLiteral("Quenvar"), word, QPointF(0, 0));
-    const QRectF br = wp.boundingRect();
-    const QPainterPath placed = wp.translated(H + 10 - br.left(), 30 - 0);
-    QLinearGradient g(0, 8, 0, 48);
+    QFont tag = sans(13, true);
+    tag.setLetterSpacing(QFont::AbsoluteSpacing, 4.6);
+    const QPainterPath tp = textPath(QStringLiteral("SZOFTVERMŰHELY"), tag, QPointF(0, 0));
+    const QRectF wb = wp.boundingRect(), tb = tp.boundingRect();
+
+    // Mark, gap and the wider of the two lines, centred as one group.
+    const qreal mark = H - 4, gap = 12;
+    const qreal textW = std::max(wb.width(), tb.width());
+    const qreal x0 = (W - (mark + gap + textW)) / 2;
+    quenvarMark(p, QRectF(x0, 2, mark, mark));
+    const qreal tx = x0 + mark + gap;
+
+    const QPainterPath placed = wp.translated(tx - wb.left(), 30);
+    QLinearGradient g(0, 6, 0, 48);
     g.setColorAt(0.0, QColor(0xFF, 0xFF, 0xFF));
     g.setColorAt(1.0, QColor(0xB8, 0xD4, 0xF4));
     p.setPen(QPen(QColor(0x02, 0x08, 0x24, 220), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -64,12 +74,7 @@ void quenvar(QPainter &p, QSize s)
     p.setBrush(g);
     p.drawPath(placed);
 
-    QFont tag = sans(13, true);
-    tag.setLetterSpacing(QFont::AbsoluteSpacing, 3.2);
-    const QPainterPath tp = textPath(QStringLiteral("SZOFTVERMŰHELY"), tag, QPointF(0, 0));
-    const QRectF tb = tp.boundingRect();
-    const QRectF wb = placed.boundingRect();
-    const QPainterPath tplaced = tp.translated(wb.left() + 2 - tb.left(), 58);
+    const QPainterPath tplaced = tp.translated(tx + (textW - tb.width()) / 2 - tb.left(), 59);
     outlinedText(p, tplaced, col::gold, QColor(0x02, 0x08, 0x24, 220), 3);
 }
 

@@ -3,10 +3,12 @@
 //
 //   make_pictures RESOURCES_DIR [--sheet DIR]
 //
-// --sheet also writes magnified contact sheets of the small pictures, for checking by eye.
+// --sheet also writes magnified contact sheets of the small pictures and mock-ups of the game's
+// board and dialogs, for checking by eye.
 
 #include "catalog.h"
 #include "paintkit.h"
+#include "preview.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -71,7 +73,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &data)
     return f.commit();
 }
 
-bool saveImage(const QImage &img, const QString &path)
+bool saveImage(const QImage &img, const QString &path, bool opaque)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QImageWriter w(path);
@@ -82,7 +84,7 @@ bool saveImage(const QImage &img, const QString &path)
         return w.write(img.convertToFormat(QImage::Format_RGB32));
     }
     w.setFormat("png");
-    return w.write(img.convertToFormat(QImage::Format_ARGB32));
+    return w.write(img.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32));
 }
 
 // A Windows icon file holding PNG-compressed images (read by Windows Vista and later).
@@ -153,8 +155,9 @@ QString readmeText(const std::vector<Picture> &all)
          "The output is deterministic (fixed random seeds), so an unchanged generator rewrites the same\n"
          "files. The fonts used are Liberation Sans/Serif/Sans Narrow and DejaVu Sans.\n\n"
          "## Using them\n\n"
-         "`CMakeLists.txt` here builds three static libraries; linking one is enough to make its\n"
-         "pictures available (Qt links the resource initialisers in through an object library):\n\n"
+         "`CMakeLists.txt` here builds three static libraries from the `.qrc` lists; linking one is\n"
+         "enough to make its pictures available (Qt links the resource initialisers in through an\n"
+         "object library, so no `Q_INIT_RESOURCE` is needed):\n\n"
          "| Target | .qrc | Holds |\n|---|---|---|\n"
          "| `zorbel_common_resources` | `common.qrc` | About window, maker's logos, link pictures (both programs) |\n"
          "| `zorbel_game_resources` | `game.qrc` | everything of the game (`zorbel`) |\n"
@@ -165,9 +168,14 @@ QString readmeText(const std::vector<Picture> &all)
          "`common/`, `game/` or `editor/`. The files keep their extensions; the aliases have none.\n"
          "JPEG resources are real JPEG files (quality 90); every other picture is a PNG with an alpha\n"
          "channel (PNG replaces the Windows bitmaps; portraits and the About band are opaque).\n\n"
+         "`check/test_resources.cpp` (CTest name `resources`) links the three libraries as the programs\n"
+         "do and decodes every listed picture, checking the sizes of the named ones.\n\n"
          "`game/zorbel.ico` and `editor/zorbeleditor.ico` hold the application icons (16–256 px) for a\n"
          "Windows resource script; they are not in any `.qrc`. In Qt, build the window icon from the\n"
-         "`appicon_*` PNGs (all sizes added to one `QIcon`).\n";
+         "`appicon_*` PNGs (all sizes added to one `QIcon`). The About window shows\n"
+         "`:/common/about_icon_game` or `:/common/about_icon_editor` as its 32x32 program icon.\n\n"
+         "The portraits are stylised illustrations of nobody in particular; every text a picture\n"
+         "carries is Hungarian.\n";
 
     for (Lib lib : {Lib::Common, Lib::Game, Lib::Editor}) {
         t << "\n## " << libName(lib) << ".qrc — `" << libTarget(lib) << "`\n\n";
@@ -300,7 +308,7 @@ int main(int argc, char **argv)
         const QImage img = render(pic);
         images[pic.alias] = img;
         const QString path = out.filePath(pic.file);
-        if (!saveImage(img, path)) {
+        if (!saveImage(img, path, pic.opaque)) {
             std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(path));
             ++failures;
             continue;
@@ -348,8 +356,10 @@ int main(int argc, char **argv)
     if (!writeFileAtomically(out.filePath("README.md"), readmeText(all).toUtf8()))
         ++failures;
 
-    if (!sheetDir.isEmpty())
+    if (!sheetDir.isEmpty()) {
         writeSheets(all, images, sheetDir);
+        writeMockups(images, sheetDir);
+    }
 
     std::printf("make_pictures: %d pictures written to %s%s\n", int(all.size()),
                 qPrintable(out.absolutePath()), failures ? " (with failures)" : "");
