@@ -804,11 +804,11 @@ const QHash<QString, IconFn> &registry()
              p.drawLine(QPointF(8, 1), QPointF(8, 15));
          }},
         {"phone", [](QPainter &p) {
-             handset16(p, QPointF(7, 9.5), 14, ORANGE);
+             handset16(p, QPointF(7, 10), 15, ORANGE);
              p.setBrush(Qt::NoBrush);
-             p.setPen(rpen(BLUE, 1.2));
-             p.drawArc(QRectF(10.5, 1.5, 4, 4), -10 * 16, 100 * 16);
-             p.drawArc(QRectF(9, 0, 7, 7), -10 * 16, 100 * 16);
+             p.setPen(rpen(BLUE, 1.3));
+             p.drawArc(QRectF(8.5, 0.5, 6, 6), -30 * 16, 120 * 16);
+             p.drawArc(QRectF(10.5, 2.5, 2, 2), -30 * 16, 120 * 16);
          }},
         {"public", [](QPainter &p) {
              person16(p, QPointF(3.8, 5.5), 2.2, QColor(0x70, 0x9C, 0xE0));

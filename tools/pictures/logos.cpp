@@ -26,17 +26,30 @@ void outlinedText(QPainter &p, const QPainterPath &path, const QColor &fill, con
 void zMark(QPainter &p, const QRectF &sq)
 {
     const qreal R = sq.width() / 2;
-    emblem(p, sq, R >= 14);
     const QPointF c = sq.center();
     if (R < 10) {
-        // Too small for gradients and outlines: a flat, bold Z.
-        const QPainterPath z = textPath(QStringLiteral("Z"), sans(int(std::lround(R * 1.45)), true),
-                                        QPointF(c.x(), c.y()));
+        // Too small for the ring of lights: a gold rim, a blue disc and a bold, hinted Z.
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient rim(sq.topLeft(), sq.bottomRight());
+        rim.setColorAt(0, col::goldLight);
+        rim.setColorAt(1, col::goldDark);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xFF, 0xD8, 0x60));
-        p.drawPath(z);
+        p.setBrush(rim);
+        p.drawEllipse(c, R, R);
+        QRadialGradient disc(QPointF(c.x() - R * 0.3, c.y() - R * 0.4), R * 1.4);
+        disc.setColorAt(0, QColor(0x3F, 0x86, 0xF0));
+        disc.setColorAt(1, QColor(0x08, 0x1C, 0x5C));
+        p.setBrush(disc);
+        p.drawEllipse(c, R - 1.3, R - 1.3);
+        QFont f = sans(int(std::lround(R * 1.55)), true);
+        p.setFont(f);
+        p.setPen(QColor(0xFF, 0xD8, 0x60));
+        p.drawText(QRectF(sq.left(), sq.top() + 0.5, sq.width(), sq.height()), Qt::AlignCenter, QStringLiteral("Z"));
+        p.restore();
         return;
     }
+    emblem(p, sq, R >= 14);
     goldText(p, QStringLiteral("Z"), serif(int(std::lround(R * 1.25)), true), QPointF(c.x(), c.y() + R * 0.02),
              std::max<qreal>(0.8, R * 0.045), R >= 24);
 }
@@ -129,6 +142,11 @@ void gameAppIcon(QPainter &p, QSize s)
 void editorAppIcon(QPainter &p, QSize s)
 {
     const qreal W = s.width();
+    if (W <= 16) {
+        // The menu's pixel-aligned editor icon reads better at this size.
+        icons::paint(p, s, QStringLiteral("editor"));
+        return;
+    }
     const qreal u = W / 16.0;  // designed on a 16-unit grid, then scaled
     p.save();
 
@@ -166,16 +184,19 @@ void editorAppIcon(QPainter &p, QSize s)
         p.translate(-0.5, -0.5);
     p.restore();
 
-    // The game's mark in the lower right.
-    const qreal r = W <= 16 ? 4.8 * u : 4.6 * u;
-    zMark(p, QRectF(W - 2 * r - 0.3 * u, W - 2 * r - 0.3 * u, 2 * r, 2 * r));
+    // The game's mark in the lower right (at the smallest size only the pencil: the mark would
+    // be a blur).
+    if (W > 16) {
+        const qreal r = 4.6 * u;
+        zMark(p, QRectF(W - 2 * r - 0.3 * u, W - 2 * r - 0.3 * u, 2 * r, 2 * r));
+    }
 
-    // A pencil across the upper right (left out at the smallest size).
-    if (W >= 24) {
+    // A pencil across the upper right.
+    {
         p.save();
-        p.translate(11.2 * u, 5.2 * u);
+        p.translate(10.4 * u, 5.8 * u);
         p.rotate(-45);
-        const qreal len = 9 * u, th = 2.4 * u;
+        const qreal len = 8.2 * u, th = 2.4 * u;
         p.setPen(QPen(QColor(0x40, 0x20, 0x00), std::max<qreal>(1.0, u * 0.45)));
         QLinearGradient bg(0, -th / 2, 0, th / 2);
         bg.setColorAt(0.0, QColor(0xFF, 0xD0, 0x70));

@@ -174,6 +174,9 @@ QString readmeText(const std::vector<Picture> &all)
          "Windows resource script; they are not in any `.qrc`. In Qt, build the window icon from the\n"
          "`appicon_*` PNGs (all sizes added to one `QIcon`). The About window shows\n"
          "`:/common/about_icon_game` or `:/common/about_icon_editor` as its 32x32 program icon.\n\n"
+         "`ICON2RC` and `ICON3RC` are 32x32 PNGs (an icon file is not needed: `QIcon(\":/ICON2RC\")`\n"
+         "works); add `:/editor/icon2rc_16` or `:/editor/icon3rc_16` to the same `QIcon` for a crisp\n"
+         "title-bar icon.\n\n"
          "The portraits are stylised illustrations of nobody in particular; every text a picture\n"
          "carries is Hungarian.\n";
 
