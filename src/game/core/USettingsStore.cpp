@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <limits>
+#include <type_traits>
 #include <variant>
 
 namespace {
@@ -108,7 +109,7 @@ bool readSetting(const QSettings &store, const TSetting &setting, TOptions &opti
     const QVariant value = store.value(key);
     return std::visit(
         [&](auto member) {
-            using T = std::remove_reference_t<decltype(options.*member)>;
+            using T = std::remove_cvref_t<decltype(options.*member)>;
             if constexpr (std::is_same_v<T, QString>) {
                 return readString(value, options.*member);
             } else {
@@ -130,7 +131,7 @@ void writeSetting(QSettings &store, const TSetting &setting, const TOptions &opt
     const QString key = QLatin1String(setting.Name);
     std::visit(
         [&](auto member) {
-            using T = std::remove_reference_t<decltype(options.*member)>;
+            using T = std::remove_cvref_t<decltype(options.*member)>;
             if constexpr (std::is_same_v<T, bool>)
                 store.setValue(key, options.*member ? 1 : 0);
             else

@@ -1,0 +1,306 @@
+// The settings store in a private settings location: first run, round trip, missing and
+// wrong-typed values, the sound switch, and the three high-score tables.
+
+#include "TestSupport.h"
+
+#include "USettingsStore.h"
+
+#include <QFile>
+
+namespace {
+const TWindowPlacement kStartBounds{155, 95, 870, 640, false};
+
+const QStringList kValueNames = {
+    "MainLeft", "MainTop", "MainWidth", "MainHeight", "Maximized", "CfmFinal", "CfmHelp", "Cfm5050",
+    "CfmPublic", "CfmTel", "CfmEnd", "CfmOpen", "CfmNext", "CfmOutOfGame", "UserName", "UserPhoto",
+    "UserPhotoFile", "ShowTimer", "ShowLog", "DisableHS", "ShowLogo", "Sounds", "SoundMain", "SoundQst",
+    "SoundBackgr", "GameColor", "BorderColor", "GameMainMode", "GameSubMode", "DataDir", "DataFile",
+    "PresType", "PresName", "PresPhotoFile", "Help5050", "HelpPhone", "HelpPublic"};
+
+// Every field away from its default.
+TOptions changedOptions()
+{
+    TOptions o;
+    o.MainLeft = -8;
+    o.MainTop = 12;
+    o.MainWidth = 1024;
+    o.MainHeight = 700;
+    o.Maximized = false;
+    o.CfmFinal = 1;
+    o.CfmHelp = 0;
+    o.Cfm5050 = false;
+    o.CfmPublic = false;
+    o.CfmTel = false;
+    o.CfmEnd = false;
+    o.CfmOpen = false;
+    o.CfmNext = true;
+    o.CfmOutOfGame = true;
+    o.UserName = QStringLiteral("Kovács, \"Béla\" = ő");
+    o.UserPhoto = true;
+    o.UserPhotoFile = QStringLiteral("/home/béla/arc kép.bmp");
+    o.ShowTimer = false;
+    o.ShowLog = true;
+    o.DisableHS = true;
+    o.ShowLogo = true;
+    o.Sounds = false;
+    o.SoundMain = false;
+    o.SoundQst = false;
+    o.SoundBackgr = false;
+    o.GameColor = 17;
+    o.BorderColor = 0xFFFFFF;
+    o.GameMainMode = 1;
+    o.GameSubMode = 1;
+    o.DataDir = QStringLiteral("/srv/kérdések");
+    o.DataFile = QStringLiteral("/srv/saját.kvz");
+    o.PresType = 1;
+    o.PresName = QStringLiteral("Kiss Péter");
+    o.PresPhotoFile = QStringLiteral("@kép.bmp");
+    o.Help5050 = false;
+    o.HelpPhone = false;
+    o.HelpPublic = false;
+    return o;
+}
+
+TOptions withPlacement(TOptions o, const TWindowPlacement &p)
+{
+    o.MainLeft = p.Left;
+    o.MainTop = p.Top;
+    o.MainWidth = p.Width;
+    o.MainHeight = p.Height;
+    o.Maximized = p.Maximized;
+    return o;
+}
+
+QString storeText(QSettings &store)
+{
+    store.sync();
+    QFile f(store.fileName());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+} // namespace
+
+class TestSettingsStore : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QSettings> store;
+    QTemporaryDir settingsDir;
+
+private slots:
+    // Tests run side by side; this one keeps its store to itself.
+    void initTestCase()
+    {
+        QVERIFY(settingsDir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    }
+
+    void init()
+    {
+        store = OpenSettingsStore();
+        store->clear();
+        store->sync();
+    }
+
+    void cleanup() { store.reset(); }
+
+    void location()
+    {
+        QCOMPARE(store->organizationName(), QStringLiteral("Quenvar"));
+        QCOMPARE(store->applicationName(), QStringLiteral("ZORBEL 1.5"));
+        QCOMPARE(store->fileName(), settingsDir.path() + QStringLiteral("/Quenvar/ZORBEL 1.5.conf"));
+    }
+
+    // First run: the defaults apply and all 37 values are stored at once, Booleans as 1/0.
+    void firstRun()
+    {
+        bool rewritten = false;
+        const TOptions options = LoadSettings(*store, kStartBounds, &rewritten);
+        QVERIFY(rewritten);
+        QCOMPARE(options, DefaultOptions);
+        store->beginGroup(QStringLiteral("Options"));
+        QCOMPARE(store->childKeys().size(), 37);
+        for (const QString &name : kValueNames)
+            QVERIFY2(store->contains(name), qPrintable(name));
+        QCOMPARE(store->value("MainLeft").toInt(), 155);
+        QCOMPARE(store->value("MainHeight").toInt(), 640);
+        store->endGroup();
+        const QString text = storeText(*store);
+        QVERIFY(text.contains(QStringLiteral("\nMaximized=0\n")));
+        QVERIFY(text.contains(QStringLiteral("\nCfm5050=1\n")));
+        QVERIFY(text.contains(QStringLiteral("\nBorderColor=14923925\n")));
+
+        // The next start reads them back.
+        QCOMPARE(LoadSettings(*store, kStartBounds, &rewritten), withPlacement(DefaultOptions, kStartBounds));
+        QVERIFY(!rewritten);
+    }
+
+    void roundTrip()
+    {
+        const TWindowPlacement now{0, 0, 1920, 1080, true};
+        QVERIFY(SaveSettings(*store, changedOptions(), now));
+        bool rewritten = true;
+        QCOMPARE(LoadSettings(*store, kStartBounds, &rewritten), withPlacement(changedOptions(), now));
+        QVERIFY(!rewritten);
+    }
+
+    // One missing or unreadable value resets every setting, not only that one, and rewrites the
+    // store.
+    void incompleteStore_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("value"); // invalid: remove the value
+
+        QTest::newRow("HelpPublic missing") << QStringLiteral("HelpPublic") << QVariant();
+        QTest::newRow("MainLeft missing") << QStringLiteral("MainLeft") << QVariant();
+        QTest::newRow("UserName missing") << QStringLiteral("UserName") << QVariant();
+        QTest::newRow("number as text") << QStringLiteral("MainLeft") << QVariant(QStringLiteral("balra"));
+        QTest::newRow("Boolean as word") << QStringLiteral("Sounds") << QVariant(QStringLiteral("true"));
+        QTest::newRow("number too large") << QStringLiteral("GameColor") << QVariant(QStringLiteral("99999999999"));
+        QTest::newRow("binary for a number") << QStringLiteral("CfmFinal") << QVariant(QByteArray("\x01\x00", 2));
+        QTest::newRow("binary for a string") << QStringLiteral("UserName") << QVariant(QByteArray("Béla"));
+        QTest::newRow("list for a string") << QStringLiteral("DataDir") << QVariant(QStringList{"a", "b"});
+    }
+
+    void incompleteStore()
+    {
+        QFETCH(QString, name);
+        QFETCH(QVariant, value);
+
+        QVERIFY(SaveSettings(*store, changedOptions(), kStartBounds));
+        const QString key = QStringLiteral("Options/") + name;
+        if (value.isValid())
+            store->setValue(key, value);
+        else
+            store->remove(key);
+        store->sync();
+
+        const TWindowPlacement now{1, 2, 900, 700, false};
+        bool rewritten = false;
+        QCOMPARE(LoadSettings(*store, now, &rewritten), DefaultOptions);
+        QVERIFY(rewritten);
+        // The store now holds the defaults, with the window's present bounds.
+        QCOMPARE(LoadSettings(*store, kStartBounds, &rewritten), withPlacement(DefaultOptions, now));
+        QVERIFY(!rewritten);
+    }
+
+    // A store edited by hand: numbers are read as numbers; a Boolean is true when not 0.
+    void handEditedValues()
+    {
+        QVERIFY(SaveSettings(*store, DefaultOptions, kStartBounds));
+        store->setValue(QStringLiteral("Options/CfmNext"), QStringLiteral("7"));
+        store->setValue(QStringLiteral("Options/GameColor"), QStringLiteral("-3"));
+        store->setValue(QStringLiteral("Options/BorderColor"), 4294967295u); // an unsigned 32-bit word
+        store->setValue(QStringLiteral("Options/DataFile"), QStringLiteral("12"));
+        store->sync();
+        bool rewritten = true;
+        const TOptions o = LoadSettings(*store, kStartBounds, &rewritten);
+        QVERIFY(!rewritten);
+        QCOMPARE(o.CfmNext, true);
+        QCOMPARE(o.GameColor, -3);
+        QCOMPARE(o.BorderColor, -1);
+        QCOMPARE(o.DataFile, QStringLiteral("12"));
+    }
+
+    void soundSwitch_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("off");
+        QTest::newRow("none") << QStringList() << false;
+        QTest::newRow("nosound") << QStringList{"nosound"} << true;
+        QTest::newRow("-SAFE") << QStringList{"-SAFE"} << true;
+        QTest::newRow("/SafeMode") << QStringList{"/SafeMode"} << true;
+        QTest::newRow("blanks around") << QStringList{"  safe  "} << true;
+        QTest::newRow("longer word") << QStringList{"SAFEMODEX"} << false;
+        QTest::newRow("dash alone") << QStringList{"-"} << false;
+        QTest::newRow("second argument") << QStringList{"x", "NOSOUND"} << false;
+    }
+
+    void soundSwitch()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, off);
+        TOptions o = DefaultOptions;
+        QCOMPARE(ApplyCommandLineSwitch(o, arguments), off);
+        QCOMPARE(o.Sounds, !off);
+        QCOMPARE(o.SoundMain, !off);
+        QCOMPARE(o.SoundQst, !off);
+        QCOMPARE(o.SoundBackgr, !off);
+        TOptions rest = o;
+        rest.Sounds = rest.SoundMain = rest.SoundQst = rest.SoundBackgr = true;
+        QCOMPARE(rest, DefaultOptions);
+
+        // Saved at the end, the sounds stay off in later runs.
+        QVERIFY(SaveSettings(*store, o, kStartBounds));
+        QCOMPARE(LoadSettings(*store, kStartBounds).Sounds, !off);
+        if (off)
+            QVERIFY(storeText(*store).contains(QStringLiteral("\nSoundBackgr=0\n")));
+    }
+
+    // First run: the three groups are created with fifteen empty entries of 40 bytes.
+    void highScoresFirstRun()
+    {
+        THighScoreTables tables;
+        tables[1][0].Prize = 12345; // whatever was there before is replaced
+        LoadHighScores(*store, tables);
+        for (const THighScoreTable &t : tables) {
+            for (const THighScoreEntry &e : t)
+                QCOMPARE(e, EmptyHighScoreEntry());
+        }
+        for (const QString group : {"HS Normal", "HS Chaotic", "HS DataFile"}) {
+            store->beginGroup(group);
+            QCOMPARE(store->childKeys().size(), 15);
+            for (int n = 1; n <= 15; ++n) {
+                const QVariant v = store->value(QString::number(n));
+                QCOMPARE(v.typeId(), int(QMetaType::QByteArray));
+                QCOMPARE(v.toByteArray(), EncodeHighScoreEntry(EmptyHighScoreEntry()));
+            }
+            store->endGroup();
+        }
+    }
+
+    void highScoresRoundTrip()
+    {
+        THighScoreTables tables;
+        for (THighScoreTable &t : tables)
+            ResetHighScores(t);
+        QCOMPARE(InsertHighScore(tables[0], QStringLiteral("Normál Nóra"), 1500000, 0.01), 1);
+        QCOMPARE(InsertHighScore(tables[1], QStringLiteral("Kaotikus Kálmán"), 100000, 0.02), 1);
+        QCOMPARE(InsertHighScore(tables[2], QStringLiteral("Adat Ödön"), 5000, 0.03), 1);
+        QVERIFY(SaveHighScores(*store, tables));
+        QCOMPARE(store->value(QStringLiteral("HS DataFile/1")).toByteArray(), EncodeHighScoreEntry(tables[2][0]));
+
+        THighScoreTables back;
+        LoadHighScores(*store, back);
+        QCOMPARE(back, tables);
+    }
+
+    // Values of an existing group: a missing or non-binary value leaves an empty place, a short
+    // one replaces the leading bytes, and the table comes out sorted. Nothing is written back.
+    void highScoresOddValues()
+    {
+        const QByteArray rich = EncodeHighScoreEntry([] {
+            THighScoreEntry e;
+            MakeHighScoreEntry(QStringLiteral("Gazdag"), 1500000, 0.5, e);
+            return e;
+        }());
+        store->setValue(QStringLiteral("HS Normal/1"), QStringLiteral("nem bináris"));
+        store->setValue(QStringLiteral("HS Normal/7"), rich);
+        store->setValue(QStringLiteral("HS Normal/9"), rich.left(29)); // the prize's low byte only
+        store->sync();
+
+        THighScoreTables tables;
+        LoadHighScores(*store, tables);
+        QCOMPARE(HighScoreName(tables[0][0]), QStringLiteral("Gazdag"));
+        QCOMPARE(tables[0][0].Prize, 1500000);
+        QCOMPARE(HighScoreName(tables[0][1]), QStringLiteral("Gazdag"));
+        QCOMPARE(tables[0][1].Prize, 0x60); // 1500000 = 0x0016E360
+        QCOMPARE(tables[0][1].Time, 0.0);
+        for (int i = 2; i < 15; ++i)
+            QCOMPARE(tables[0][size_t(i)], EmptyHighScoreEntry());
+        store->beginGroup(QStringLiteral("HS Normal"));
+        QCOMPARE(store->childKeys().size(), 3);
+        store->endGroup();
+    }
+};
+
+ZORBEL_TEST_MAIN(TestSettingsStore, QCoreApplication)
+#include "tst_settingsstore.moc"
