@@ -1,11 +1,719 @@
 #include "UMain.h"
 
-#include <QMdiArea>
+#include "UAbout.h"
+#include "UChild.h"
+#include "UMaker.h"
+#include "UMiscUtils.h"
+#include "UStrUtils.h"
 
-TfrmMain::TfrmMain(QWidget *parent)
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+const QString kOrganisation = QStringLiteral("Quenvar");
+const QString kApplication = QStringLiteral("ZORBEL 1.5");
+
+QIcon editorIcon(const char *name)
+{
+    return QIcon(QStringLiteral(":/editor/%1").arg(QLatin1String(name)));
+}
+} // namespace
+
+TfrmMain::TfrmMain(const QStringList &files, QWidget *parent)
     : QMainWindow(parent)
+    , m_commandLineFiles(files)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kEditorCaption);
-    setCentralWidget(new QMdiArea(this));
+    resize(780, 560);
+    QIcon appIcon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        appIcon.addFile(QStringLiteral(":/editor/appicon_%1").arg(size));
+    setWindowIcon(appIcon);
+
+    MdiArea = new QMdiArea(this);
+    MdiArea->setObjectName(QStringLiteral("MdiArea"));
+    setCentralWidget(MdiArea);
+
+    QPalette tips = QToolTip::palette();
+    tips.setColor(QPalette::ToolTipBase, QColor(250, 255, 206));
+    tips.setColor(QPalette::ToolTipText, Qt::black);
+    QToolTip::setPalette(tips);
+
+    createMenus();
+    createToolBar();
+    readInstallDir();
+
+    m_openDialog = new QFileDialog(this, QStringLiteral("Megnyitás"));
+    m_openDialog->setObjectName(QStringLiteral("OpenDialog"));
+    m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    m_openDialog->setFileMode(QFileDialog::ExistingFile);
+    m_openDialog->setOption(QFileDialog::ReadOnly, false);
+    m_saveDialog = new QFileDialog(this, QStringLiteral("Mentés másként"));
+    m_saveDialog->setObjectName(QStringLiteral("SaveDialog"));
+    m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    m_saveDialog->setFileMode(QFileDialog::AnyFile);
+    m_saveDialog->setNameFilters(QtNameFilters(InitialSaveFilter()));
+    m_saveDialog->setDefaultSuffix(FileExt(ftNormal));
+
+    DisableDocumentCommands();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+// --- menus and tool bar ---------------------------------------------------------------------
+
+QAction *TfrmMain::makeAction(const char *name, const QString &caption, const char *icon,
+                              const QKeySequence &shortcut)
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    if (icon)
+        action->setIcon(editorIcon(icon));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QAction *TfrmMain::Action(const QString &name) const
+{
+    return findChild<QAction *>(name);
+}
+
+void TfrmMain::createMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu"));
+
+    QMenu *miFile = bar->addMenu(QStringLiteral("&Fájl"));
+    miFile->setObjectName(QStringLiteral("miFile"));
+    QAction *miFileNewNormal = makeAction("miFileNewNormal", QStringLiteral("&Új"), "filenew", QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction *miFileOpen = makeAction("miFileOpen", QStringLiteral("&Megnyitás..."), "fileopen", QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction *miFileClose = makeAction("miFileClose", QStringLiteral("&Bezárás"), "fileclose");
+    QAction *miFileSave = makeAction("miFileSave", QStringLiteral("M&entés"), "filesave", QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction *miFileSaveAs = makeAction("miFileSaveAs", QStringLiteral("Me&ntés másként..."), "filesaveas");
+    QAction *miFileSaveAll = makeAction("miFileSaveAll", QStringLiteral("Min&dent ment          "), "filesaveall",
+                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QAction *miFileSaveTxt = makeAction("miFileSaveTxt", QStringLiteral("&Szövegfájl (*.txt) ..."), "export_txt");
+    QAction *miFileSaveCsv = makeAction("miFileSaveCsv", QStringLiteral("&Táblázat (*.csv) ..."), "export_csv");
+    QAction *miFileSaveHtml = makeAction("miFileSaveHtml", QStringLiteral("&HTML formátum (*.html) ..."), "export_html");
+    QAction *miFileOpenTrivoNormal = makeAction("miFileOpenTrivoNormal", QStringLiteral("TRIVO 2.0 &kvízkérdések (*.trv) ..."),
+                                                "import_trivo");
+    QAction *miFileFind = makeAction("miFileFind", QStringLiteral("Ke&resés..."), "find", QKeySequence(Qt::CTRL | Qt::Key_F));
+    QAction *miFileExit = makeAction("miFileExit", QStringLiteral("&Kilépés"), "exit", QKeySequence(Qt::ALT | Qt::Key_X));
+    miFileNewNormal->setToolTip(QStringLiteral("Új"));
+    miFileOpen->setToolTip(QStringLiteral("Megnyitás"));
+    miFileSave->setToolTip(QStringLiteral("Mentés"));
+    miFileSaveAll->setToolTip(QStringLiteral("Mindent ment"));
+    miFileFind->setToolTip(QStringLiteral("Keresés"));
+
+    miFile->addAction(miFileNewNormal);
+    miFile->addAction(miFileOpen);
+    miFile->addAction(miFileClose);
+    miFile->addSeparator();
+    miFile->addAction(miFileSave);
+    miFile->addAction(miFileSaveAs);
+    miFile->addAction(miFileSaveAll);
+    miFile->addSeparator();
+    QMenu *exportMenu = miFile->addMenu(editorIcon("export"), QStringLiteral("Ex&portálás"));
+    exportMenu->setObjectName(QStringLiteral("miFileExportMenu"));
+    exportMenu->menuAction()->setObjectName(QStringLiteral("miFileExport"));
+    exportMenu->addAction(miFileSaveTxt);
+    exportMenu->addAction(miFileSaveCsv);
+    exportMenu->addAction(miFileSaveHtml);
+    QMenu *importMenu = miFile->addMenu(editorIcon("import"), QStringLiteral("&Importálás"));
+    importMenu->setObjectName(QStringLiteral("miFileImportMenu"));
+    importMenu->menuAction()->setObjectName(QStringLiteral("miFileImport"));
+    importMenu->addAction(miFileOpenTrivoNormal);
+    miFile->addSeparator();
+    miFile->addAction(miFileFind);
+    miFile->addSeparator();
+    miFile->addAction(miFileExit);
+
+    QMenu *miCtgs = bar->addMenu(QStringLiteral("&Kategóriák"));
+    miCtgs->setObjectName(QStringLiteral("miCtgs"));
+    QAction *miCtgAdd = makeAction("miCtgAdd", QStringLiteral("Új &kategória..."), "ctgadd", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    QAction *miCtgRename = makeAction("miCtgRename", QStringLiteral("Át&nevezés..."), "ctgrename", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    QAction *miCtgDelete = makeAction("miCtgDelete", QStringLiteral("&Törlés"), "ctgdelete");
+    QAction *miCtgSort = makeAction("miCtgSort", QStringLiteral("&Rendezés ABC-sorrendbe       "), "ctgsort");
+    miCtgs->addAction(miCtgAdd);
+    miCtgs->addAction(miCtgRename);
+    miCtgs->addAction(miCtgDelete);
+    miCtgs->addSeparator();
+    miCtgs->addAction(miCtgSort);
+
+    QMenu *miQsts = bar->addMenu(QStringLiteral("Ké&rdések"));
+    miQsts->setObjectName(QStringLiteral("miQsts"));
+    QAction *miQstAdd = makeAction("miQstAdd", QStringLiteral("Új &kérdés..."), "qstadd", QKeySequence(Qt::CTRL | Qt::Key_A));
+    QAction *miQstEdit = makeAction("miQstEdit", QStringLiteral("&Szerkesztés..."), "qstedit", QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction *miQstView = makeAction("miQstView", QStringLiteral("&Előnézet..."), "qstview", QKeySequence(Qt::CTRL | Qt::Key_W));
+    QAction *miQstDelete = makeAction("miQstDelete", QStringLiteral("&Törlés"), "qstdelete");
+    QAction *miQstSort = makeAction("miQstSort", QStringLiteral("&Rendezés ABC-sorrendbe       "), "qstsort");
+    QAction *miQstCopy = makeAction("miQstCopy", QStringLiteral("&Vágólapra másol"), "qstcopy", QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction *miQstSelectAll = makeAction("miQstSelectAll", QStringLiteral("&Mindet kijelöli"), "qstselectall");
+    miQsts->addAction(miQstAdd);
+    miQsts->addAction(miQstEdit);
+    miQsts->addAction(miQstView);
+    miQsts->addAction(miQstDelete);
+    miQsts->addSeparator();
+    miQsts->addAction(miQstSort);
+    miQsts->addSeparator();
+    miQsts->addAction(miQstCopy);
+    miQsts->addAction(miQstSelectAll);
+
+    m_windowMenu = bar->addMenu(QStringLiteral("&Ablak"));
+    m_windowMenu->setObjectName(QStringLiteral("miWindow"));
+    QAction *miWindowTileVert = makeAction("miWindowTileVert", QStringLiteral("&Függőleges elrendezés"), "tilevert");
+    QAction *miWindowTileHorz = makeAction("miWindowTileHorz", QStringLiteral("&Vízszintes elrendezés"), "tilehorz");
+    QAction *miWindowCascade = makeAction("miWindowCascade", QStringLiteral("&Lépcsőzetes elrendezés"), "cascade");
+    QAction *miWindowArrangeIcons = makeAction("miWindowArrangeIcons", QStringLiteral("&Ikonok elrendezése"), "arrangeicons");
+    miWindowTileVert->setToolTip(QStringLiteral("Függőleges elrendezés"));
+    miWindowTileHorz->setToolTip(QStringLiteral("Vízszintes elrendezés"));
+    miWindowCascade->setToolTip(QStringLiteral("Lépcsőzetes elrendezés"));
+    m_windowMenu->addAction(miWindowTileVert);
+    m_windowMenu->addAction(miWindowTileHorz);
+    m_windowMenu->addAction(miWindowCascade);
+    m_windowMenu->addAction(miWindowArrangeIcons);
+    connect(m_windowMenu, &QMenu::aboutToShow, this, &TfrmMain::rebuildWindowMenu);
+
+    QMenu *miHelp = bar->addMenu(QStringLiteral("&Súgó"));
+    miHelp->setObjectName(QStringLiteral("miHelp"));
+    QAction *miHelpContents = makeAction("miHelpContents", QStringLiteral("&Tartalomjegyzék"), "helpcontents", QKeySequence(Qt::Key_F1));
+    miHelpContents->setToolTip(QStringLiteral("Súgó tartalomjegyzék"));
+    // The two addresses are their own captions; "&" would be taken as an accelerator marker.
+    QAction *miHelpHomepage = makeAction("miHelpHomepage", QString(kHomePage).replace(QLatin1Char('&'), QLatin1String("&&")), "homepage");
+    QAction *miHelpEmail = makeAction("miHelpEmail", QString(kEmailAddress).replace(QLatin1Char('&'), QLatin1String("&&")), "email");
+    QAction *miHelpAbout = makeAction("miHelpAbout", QStringLiteral("&Névjegy..."), "about");
+    miHelp->addAction(miHelpContents);
+    miHelp->addSeparator();
+    miHelp->addAction(miHelpHomepage);
+    miHelp->addAction(miHelpEmail);
+    miHelp->addSeparator();
+    miHelp->addAction(miHelpAbout);
+
+    connect(miFileNewNormal, &QAction::triggered, this, [this] { FileNew(); });
+    connect(miFileOpen, &QAction::triggered, this, &TfrmMain::FileOpen);
+    connect(miFileClose, &QAction::triggered, this, &TfrmMain::FileClose);
+    connect(miFileSave, &QAction::triggered, this, [this] { FileSave(ActiveChild()); });
+    connect(miFileSaveAs, &QAction::triggered, this, [this] { FileSaveAs(ActiveChild()); });
+    connect(miFileSaveAll, &QAction::triggered, this, &TfrmMain::FileSaveAll);
+    connect(miFileSaveTxt, &QAction::triggered, this, [this] { FileExport(ftTxt); });
+    connect(miFileSaveCsv, &QAction::triggered, this, [this] { FileExport(ftCsv); });
+    connect(miFileSaveHtml, &QAction::triggered, this, [this] { FileExport(ftHtml); });
+    connect(miFileOpenTrivoNormal, &QAction::triggered, this, &TfrmMain::FileImportTrivo);
+    connect(miFileFind, &QAction::triggered, this, &TfrmMain::FileFind);
+    connect(miFileExit, &QAction::triggered, this, &QWidget::close);
+    connect(miCtgAdd, &QAction::triggered, this, [this] { runOnActive(&TfrmChild::CtgAdd); });
+    connect(miCtgRename, &QAction::triggered, this, [this] { runOnActive(&TfrmChild::CtgRename); });
+    connect(miCtgDelete, &QAction::triggered, this, [this] { runOnActive(&TfrmChild::CtgDelete); });
+    connect(miCtgSort, &QAction::triggered, this, [this] { runOnActive(&TfrmChild::CtgSort); });
+    connect(miQstAdd, &QAction::triggered, this, [this] { runOnActive(&TfrmChild::QstAdd); });
+    connect(miQstEdit, &QAction::triggered, this, [this] { runOnActive(&TfrmChild::QstEdit); });
+    connect(miQstView, &QAction::triggered, this, [this] { runOnActive(&TfrmChild::QstView); });
+    connect(miQstDelete, &QAction::triggered, this, [this] { runOnActive(&TfrmChild::QstDelete); });
+    connect(miQstSort, &QAction::triggered, this, [this] { runOnActive(&TfrmChild::QstSort); });
+    connect(miQstCopy, &QAction::triggered, this, [this] { runOnActive(&TfrmChild::QstCopy); });
+    connect(miQstSelectAll, &QAction::triggered, this, [this] { runOnActive(&TfrmChild::QstSelectAll); });
+    connect(miWindowTileVert, &QAction::triggered, this, &TfrmMain::TileVertical);
+    connect(miWindowTileHorz, &QAction::triggered, this, &TfrmMain::TileHorizontal);
+    connect(miWindowCascade, &QAction::triggered, this, &TfrmMain::Cascade);
+    connect(miWindowArrangeIcons, &QAction::triggered, this, &TfrmMain::ArrangeIcons);
+    connect(miHelpContents, &QAction::triggered, this, &TfrmMain::HelpContents);
+    connect(miHelpHomepage, &QAction::triggered, this, &TfrmMain::HelpHomepage);
+    connect(miHelpEmail, &QAction::triggered, this, &TfrmMain::HelpEmail);
+    connect(miHelpAbout, &QAction::triggered, this, &TfrmMain::HelpAbout);
+
+    m_documentActions = {miFileClose, miFileSave, miFileSaveAs, miFileSaveAll, exportMenu->menuAction(),
+                         miFileSaveTxt, miFileSaveCsv, miFileFind};
+    m_documentActions << miCtgs->actions() << miQsts->actions() << miWindowTileVert << miWindowTileHorz
+                      << miWindowCascade << miWindowArrangeIcons;
+    m_documentActions.removeIf([](QAction *a) { return a->isSeparator(); });
+}
+
+void TfrmMain::createToolBar()
+{
+    QToolBar *bar = addToolBar(QStringLiteral("ToolBar"));
+    bar->setObjectName(QStringLiteral("ToolBar"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(16, 16));
+    bar->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    auto add = [this, bar](const char *button, const char *action) {
+        QAction *a = Action(QLatin1String(action));
+        bar->addAction(a);
+        QWidget *w = bar->widgetForAction(a);
+        w->setObjectName(QLatin1String(button));
+        w->setFixedSize(24, 23);
+    };
+    add("tbFileNewNormal", "miFileNewNormal");
+    add("tbFileOpen", "miFileOpen");
+    add("tbFileSave", "miFileSave");
+    add("tbFileSaveAll", "miFileSaveAll");
+    bar->addSeparator();
+    add("tbFileFind", "miFileFind");
+    bar->addSeparator();
+    add("tbWindowTileVert", "miWindowTileVert");
+    add("tbWindowTileHorz", "miWindowTileHorz");
+    add("tbWindowCascade", "miWindowCascade");
+    bar->addSeparator();
+    add("tbHelpContents", "miHelpContents");
+    bar->addSeparator();
+
+    auto *internet = new QToolButton(bar);
+    internet->setObjectName(QStringLiteral("tbHelpInternet"));
+    internet->setIcon(editorIcon("internet"));
+    internet->setToolTip(QStringLiteral("Quenvar az Interneten"));
+    internet->setAutoRaise(true);
+    internet->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(internet);
+    menu->setObjectName(QStringLiteral("pmHelpInternet"));
+    QAction *pmHelpHomepage = menu->addAction(editorIcon("homepage"), Action(QStringLiteral("miHelpHomepage"))->text());
+    pmHelpHomepage->setObjectName(QStringLiteral("pmHelpHomepage"));
+    QAction *pmHelpEmail = menu->addAction(editorIcon("email"), Action(QStringLiteral("miHelpEmail"))->text());
+    pmHelpEmail->setObjectName(QStringLiteral("pmHelpEmail"));
+    connect(pmHelpHomepage, &QAction::triggered, this, &TfrmMain::HelpHomepage);
+    connect(pmHelpEmail, &QAction::triggered, this, &TfrmMain::HelpEmail);
+    internet->setMenu(menu);
+    internet->setFixedSize(36, 23);
+    bar->addWidget(internet);
+}
+
+void TfrmMain::readInstallDir()
+{
+    AppDir = StripTrailingBackslash(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    // The machine-wide setting names the install folder; without it the program's own folder is.
+    const QSettings machine(QSettings::NativeFormat, QSettings::SystemScope, kOrganisation, kApplication);
+    const QVariant value = machine.value(QStringLiteral("InstallDir"));
+    InstallDir = value.typeId() == QMetaType::QString ? StripTrailingBackslash(value.toString()) : AppDir;
+}
+
+void TfrmMain::DisableDocumentCommands()
+{
+    for (QAction *a : std::as_const(m_documentActions))
+        a->setEnabled(false);
+}
+
+void TfrmMain::EnableAllCommands()
+{
+    for (QAction *a : findChildren<QAction *>())
+        a->setEnabled(true);
+}
+
+// --- document windows -----------------------------------------------------------------------
+
+QMdiSubWindow *TfrmMain::subWindowOf(TfrmChild *child) const
+{
+    return child ? qobject_cast<QMdiSubWindow *>(child->parentWidget()) : nullptr;
+}
+
+TfrmChild *TfrmMain::ActiveChild() const
+{
+    QMdiSubWindow *sw = MdiArea->currentSubWindow();
+    auto *child = sw ? qobject_cast<TfrmChild *>(sw->widget()) : nullptr;
+    if (child && !child->IsClosed())
+        return child;
+    const QList<TfrmChild *> docs = DocumentWindows();
+    return docs.isEmpty() ? nullptr : docs.first();
+}
+
+QList<TfrmChild *> TfrmMain::DocumentWindows() const
+{
+    QList<TfrmChild *> docs;
+    const QList<QMdiSubWindow *> stack = MdiArea->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
+        auto *child = qobject_cast<TfrmChild *>((*it)->widget());
+        if (child && !child->IsClosed())
+            docs << child;
+    }
+    // The active window comes first even when the stacking has not caught up with it yet.
+    if (QMdiSubWindow *sw = MdiArea->currentSubWindow()) {
+        auto *child = qobject_cast<TfrmChild *>(sw->widget());
+        if (docs.removeOne(child))
+            docs.prepend(child);
+    }
+    return docs;
+}
+
+TfrmChild *TfrmMain::newChild()
+{
+    auto *child = new TfrmChild(this);
+    QMdiSubWindow *sw = MdiArea->addSubWindow(child);
+    sw->setAttribute(Qt::WA_DeleteOnClose);
+    sw->setWindowTitle(child->Caption());
+    sw->setWindowIcon(child->windowIcon());
+    sw->resize(731, 395);
+    return child;
+}
+
+void TfrmMain::ChildClosed(TfrmChild *child)
+{
+    const QList<TfrmChild *> docs = DocumentWindows();
+    if (docs.isEmpty() || (docs.size() == 1 && docs.first() == child))
+        DisableDocumentCommands();
+}
+
+TfrmChild *TfrmMain::FileNew()
+{
+    ++UntitledCount;
+    TfrmChild *child = newChild();
+    child->SetCaption(QStringLiteral("Névtelen%1").arg(UntitledCount));
+    child->SetKind(fkNormal);
+    QMdiSubWindow *sw = subWindowOf(child);
+    sw->show();
+    MdiArea->setActiveSubWindow(sw);
+    EnableAllCommands();
+    return child;
+}
+
+TfrmChild *TfrmMain::OpenDocument(const QString &path, bool reuseOpen)
+{
+    if (reuseOpen) {
+        for (TfrmChild *doc : DocumentWindows()) {
+            if (!TrimText(doc->FileName).isEmpty() && SameDocumentPath(doc->FileName, path)) {
+                QMdiSubWindow *sw = subWindowOf(doc);
+                if (sw->isMinimized())
+                    sw->showNormal();
+                MdiArea->setActiveSubWindow(sw);
+                EnableAllCommands();
+                return doc;
+            }
+        }
+    }
+    TfrmChild *child = newChild();
+    const TQstFileKind kind = DetectQstFileKind(path);
+    child->LoadFile(path);
+    child->UpdateStatus();
+    child->SetKind(kind);
+    QMdiSubWindow *sw = subWindowOf(child);
+    sw->show();
+    MdiArea->setActiveSubWindow(sw);
+    EnableAllCommands();
+    return child;
+}
+
+void TfrmMain::FileOpen()
+{
+    const QString path = ExecOpenDialog(ftNormal);
+    if (!path.isEmpty())
+        OpenDocument(path);
+}
+
+void TfrmMain::FileClose()
+{
+    QMdiSubWindow *sw = subWindowOf(ActiveChild());
+    if (!sw)
+        return;
+    sw->close();
+    // The window is gone before the command returns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+bool TfrmMain::FileSave(TfrmChild *child)
+{
+    if (!child)
+        return false;
+    if (TrimText(child->FileName).isEmpty())
+        return FileSaveAs(child);
+    // A failed save has shown its message and left the document modified; the command is done.
+    child->SaveFile(child->FileName);
+    return true;
+}
+
+bool TfrmMain::FileSaveAs(TfrmChild *child)
+{
+    if (!child)
+        return false;
+    const QString path = ExecSaveDialog(child->DocumentName(), child->Kind == fkSort ? ftSort : ftNormal);
+    if (path.isEmpty())
+        return false;
+    child->SaveFile(path);
+    child->SetCaption(FileNamePart(path));
+    child->FileName = path;
+    return true;
+}
+
+void TfrmMain::FileSaveAll()
+{
+    for (TfrmChild *doc : DocumentWindows())
+        if (!FileSave(doc))
+            break;
+}
+
+void TfrmMain::FileExport(TFileType type)
+{
+    TfrmChild *child = ActiveChild();
+    if (!child)
+        return;
+    const QString path = ExecSaveDialog(ExportFileName(child->DocumentName(), FileExt(type)), type);
+    if (path.isEmpty())
+        return;
+    switch (type) {
+    case ftTxt: child->ExportTxt(path); break;
+    case ftCsv: child->ExportCsv(path); break;
+    case ftHtml: child->ExportHtml(path); break;
+    default: break;
+    }
+}
+
+void TfrmMain::FileImportTrivo()
+{
+    const QString path = ExecOpenDialog(ftTrivo);
+    if (path.isEmpty())
+        return;
+    // An import always makes a new document, also of a file that is open already.
+    TfrmChild *child = newChild();
+    child->ImportTrivoNormal(path);
+    child->SetKind(fkNormal);
+    child->UpdateStatus();
+    QMdiSubWindow *sw = subWindowOf(child);
+    sw->show();
+    MdiArea->setActiveSubWindow(sw);
+    EnableAllCommands();
+}
+
+void TfrmMain::FileFind()
+{
+    TfrmChild *child = ActiveChild();
+    if (!child)
+        return;
+    FindValue.FileName = child->FileName;
+    ShowFindDialog(FindValue);
+}
+
+void TfrmMain::runOnActive(void (TfrmChild::*command)())
+{
+    if (TfrmChild *child = ActiveChild())
+        (child->*command)();
+}
+
+// --- file dialogs ---------------------------------------------------------------------------
+
+QString TfrmMain::ExecSaveDialog(const QString &proposedName)
+{
+    m_saveDialog->selectFile(proposedName);
+    if (m_saveDialog->exec() != QDialog::Accepted)
+        return QString();
+    const QStringList files = m_saveDialog->selectedFiles();
+    return files.isEmpty() ? QString() : QDir::toNativeSeparators(files.first());
+}
+
+QString TfrmMain::ExecSaveDialog(const QString &proposedName, TFileType type)
+{
+    m_saveDialog->setNameFilters(QtNameFilters(FileFilter(type)));
+    m_saveDialog->setDefaultSuffix(FileExt(type));
+    return ExecSaveDialog(proposedName);
+}
+
+QString TfrmMain::ExecOpenDialog(TFileType type)
+{
+    m_openDialog->setNameFilters(QtNameFilters(FileFilter(type)));
+    m_openDialog->setDefaultSuffix(FileExt(type));
+    m_openDialog->selectFile(QString());
+    if (m_openDialog->exec() != QDialog::Accepted)
+        return QString();
+    const QStringList files = m_openDialog->selectedFiles();
+    return files.isEmpty() ? QString() : QDir::toNativeSeparators(files.first());
+}
+
+void TfrmMain::setDialogFolder(const QString &folder)
+{
+    m_openDialog->setDirectory(folder);
+    m_saveDialog->setDirectory(folder);
+}
+
+// --- start and end --------------------------------------------------------------------------
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (!m_commandLineFiles.isEmpty())
+        QTimer::singleShot(0, this, &TfrmMain::OpenCommandLineFiles);
+}
+
+void TfrmMain::OpenCommandLineFiles()
+{
+    const QStringList files = std::exchange(m_commandLineFiles, QStringList());
+    for (const QString &argument : files) {
+        const QString path = QDir::toNativeSeparators(QFileInfo(argument).absoluteFilePath());
+        // A file named twice opens twice.
+        OpenDocument(path, false);
+        setDialogFolder(QFileInfo(path).absolutePath());
+    }
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    // Each document asks about its unsaved changes; Cancel in any of them keeps the editor open.
+    for (TfrmChild *doc : DocumentWindows()) {
+        QMdiSubWindow *sw = subWindowOf(doc);
+        if (sw && !sw->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+// --- windows --------------------------------------------------------------------------------
+
+namespace {
+QList<QMdiSubWindow *> tileable(QMdiArea *area)
+{
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *sw : area->subWindowList(QMdiArea::CreationOrder))
+        if (sw->isVisible() && !sw->isMinimized())
+            windows << sw;
+    return windows;
+}
+
+// The height left for tiling above the row of minimised windows.
+int tilingHeight(QMdiArea *area)
+{
+    int height = area->viewport()->height();
+    for (QMdiSubWindow *sw : area->subWindowList())
+        if (sw->isVisible() && sw->isMinimized())
+            return std::max(height - sw->height(), 1);
+    return height;
+}
+} // namespace
+
+void TfrmMain::TileVertical()
+{
+    // Side by side: each window gets a column of the whole height.
+    const QList<QMdiSubWindow *> windows = tileable(MdiArea);
+    if (windows.isEmpty())
+        return;
+    const int width = MdiArea->viewport()->width();
+    const int height = tilingHeight(MdiArea);
+    const int n = static_cast<int>(windows.size());
+    for (int i = 0; i < n; ++i) {
+        if (windows[i]->isMaximized())
+            windows[i]->showNormal();
+        const int left = width * i / n;
+        windows[i]->setGeometry(left, 0, width * (i + 1) / n - left, height);
+    }
+}
+
+void TfrmMain::TileHorizontal()
+{
+    // One above the other: each window gets a row of the whole width.
+    const QList<QMdiSubWindow *> windows = tileable(MdiArea);
+    if (windows.isEmpty())
+        return;
+    const int width = MdiArea->viewport()->width();
+    const int height = tilingHeight(MdiArea);
+    const int n = static_cast<int>(windows.size());
+    for (int i = 0; i < n; ++i) {
+        if (windows[i]->isMaximized())
+            windows[i]->showNormal();
+        const int top = height * i / n;
+        windows[i]->setGeometry(0, top, width, height * (i + 1) / n - top);
+    }
+}
+
+void TfrmMain::Cascade()
+{
+    MdiArea->cascadeSubWindows();
+}
+
+void TfrmMain::ArrangeIcons()
+{
+    // Minimised windows line up from the bottom left corner, row above row.
+    const int width = MdiArea->viewport()->width();
+    const int bottom = MdiArea->viewport()->height();
+    int x = 0;
+    int y = bottom;
+    for (QMdiSubWindow *sw : MdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sw->isVisible() || !sw->isMinimized())
+            continue;
+        if (x > 0 && x + sw->width() > width) {
+            x = 0;
+            y -= sw->height();
+        }
+        sw->move(x, y - sw->height());
+        x += sw->width();
+    }
+}
+
+void TfrmMain::rebuildWindowMenu()
+{
+    for (QAction *a : std::as_const(m_windowListActions)) {
+        m_windowMenu->removeAction(a);
+        a->deleteLater();
+    }
+    m_windowListActions.clear();
+    QList<TfrmChild *> docs;
+    for (QMdiSubWindow *sw : MdiArea->subWindowList(QMdiArea::CreationOrder))
+        if (auto *child = qobject_cast<TfrmChild *>(sw->widget()); child && !child->IsClosed())
+            docs << child;
+    if (docs.isEmpty())
+        return;
+    m_windowListActions << m_windowMenu->addSeparator();
+    TfrmChild *active = ActiveChild();
+    for (qsizetype i = 0; i < docs.size(); ++i) {
+        TfrmChild *doc = docs.at(i);
+        QString caption = doc->Caption();
+        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction *a = m_windowMenu->addAction(
+            i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(caption) : QStringLiteral("%1 %2").arg(i + 1).arg(caption));
+        a->setCheckable(true);
+        a->setChecked(doc == active);
+        QMdiSubWindow *sw = subWindowOf(doc);
+        connect(a, &QAction::triggered, this, [this, sw] {
+            if (sw->isMinimized())
+                sw->showNormal();
+            MdiArea->setActiveSubWindow(sw);
+        });
+        m_windowListActions << a;
+    }
+}
+
+// --- help -----------------------------------------------------------------------------------
+
+QString TfrmMain::HelpFileName() const
+{
+    return InstallDir + QDir::toNativeSeparators(QStringLiteral("/help/editor.html"));
+}
+
+void TfrmMain::HelpContents()
+{
+    ShellOpen(HelpFileName());
+}
+
+void TfrmMain::HelpHomepage()
+{
+    ShellOpen(kHomePage);
+}
+
+void TfrmMain::HelpEmail()
+{
+    ShellOpen(QStringLiteral("mailto:") + kEmailAddress);
+}
+
+void TfrmMain::HelpAbout()
+{
+    TAboutParams params;
+    params.title = QStringLiteral("ZORBEL Editor");
+    params.iconPath = QStringLiteral(":/common/about_icon_editor");
+    ShowAbout(params);
 }

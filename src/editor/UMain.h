@@ -1,7 +1,20 @@
 #pragma once
-// The editor's frame: a multiple-document window of question files.
+// The editor's frame: a multiple-document window of question files with the menu bar, the tool
+// bar, the shared file dialogs and the file-level commands.
+
+#include "UDocNames.h"
+#include "UFind.h"
 
 #include <QMainWindow>
+#include <QStringList>
+
+class QAction;
+class QFileDialog;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolButton;
+class TfrmChild;
 
 inline const QString kEditorCaption = QStringLiteral("ZORBEL Editor 1.5");
 
@@ -9,5 +22,86 @@ class TfrmMain : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TfrmMain(QWidget *parent = nullptr);
+    // `files` are opened as documents when the window is shown for the first time.
+    explicit TfrmMain(const QStringList &files = QStringList(), QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    int UntitledCount = 0;
+    QString AppDir;
+    QString InstallDir;
+    TFindValue FindValue;
+
+    QMdiArea *MdiArea;
+
+    TfrmChild *ActiveChild() const;
+    // The open document windows, front to back (the active one first).
+    QList<TfrmChild *> DocumentWindows() const;
+
+    void DisableDocumentCommands();
+    void EnableAllCommands();
+
+    // File commands.
+    TfrmChild *FileNew();
+    void FileOpen();
+    void FileClose();
+    bool FileSave(TfrmChild *child);
+    bool FileSaveAs(TfrmChild *child);
+    void FileSaveAll();
+    void FileExport(TFileType type);
+    void FileImportTrivo();
+    void FileFind();
+    // Opens a question file in a new document window, or brings it to the front when it is open.
+    TfrmChild *OpenDocument(const QString &path, bool reuseOpen = true);
+
+    // Window arrangement.
+    void TileVertical();
+    void TileHorizontal();
+    void Cascade();
+    void ArrangeIcons();
+
+    // Help.
+    QString HelpFileName() const;
+    void HelpContents();
+    void HelpHomepage();
+    void HelpEmail();
+    void HelpAbout();
+
+    // The shared save dialog with the proposed name, in the filter it was last given (the close
+    // query of an untitled document uses it so). Returns the chosen path, or empty on cancel.
+    QString ExecSaveDialog(const QString &proposedName);
+    // The save and open dialogs with a filter of their own.
+    QString ExecSaveDialog(const QString &proposedName, TFileType type);
+    QString ExecOpenDialog(TFileType type);
+
+    // Called by a document window that has closed.
+    void ChildClosed(TfrmChild *child);
+
+    // Opens the files given at start (run once, when the window is first shown).
+    void OpenCommandLineFiles();
+
+    QAction *Action(const QString &name) const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QAction *makeAction(const char *name, const QString &caption, const char *icon,
+                        const QKeySequence &shortcut = QKeySequence());
+    void createMenus();
+    void createToolBar();
+    void readInstallDir();
+    TfrmChild *newChild();
+    QMdiSubWindow *subWindowOf(TfrmChild *child) const;
+    void rebuildWindowMenu();
+    void setDialogFolder(const QString &folder);
+    void runOnActive(void (TfrmChild::*command)());
+
+    QStringList m_commandLineFiles;
+    bool m_shown = false;
+    QFileDialog *m_openDialog = nullptr;
+    QFileDialog *m_saveDialog = nullptr;
+    QMenu *m_windowMenu = nullptr;
+    QList<QAction *> m_windowListActions;
+    QList<QAction *> m_documentActions;
 };

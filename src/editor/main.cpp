@@ -7,7 +7,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     Randomize();
-    TfrmMain window;
+    // Every argument names a question file to open once the frame is up.
+    QStringList files = QApplication::arguments();
+    files.removeFirst();
+    TfrmMain window(files);
     window.showMaximized();
     return app.exec();
 }

@@ -1,0 +1,989 @@
+#include "UChild.h"
+
+#include "UCtgAdd.h"
+#include "UCtgList.h"
+#include "UCtgRename.h"
+#include "UDocNames.h"
+#include "UExport.h"
+#include "UImport.h"
+#include "UMain.h"
+#include "UMessages.h"
+#include "UQstEditNormal.h"
+#include "UQstEditSort.h"
+#include "UQstText.h"
+#include "UStrUtils.h"
+#include "UView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDrag>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+const char kDragMime[] = "application/x-zorbel-editor-drag";
+constexpr int kLeftPanelWidth = 220;
+constexpr int kBottomPanelHeight = 81;
+
+// Where the running drag was dropped; read by the window that started it once the drag is over.
+struct TDropRecord {
+    QPointer<TfrmChild> target;
+    int row = -1;
+    bool dropped = false;
+};
+TDropRecord g_drop;
+
+bool pastDragThreshold(const QPoint &from, const QPoint &to)
+{
+    return (to - from).manhattanLength() >= QApplication::startDragDistance();
+}
+
+QToolButton *headerButton(QWidget *parent, const char *name, const char *icon, const QString &hint)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoRaise(true);
+    button->setIcon(QIcon(QStringLiteral(":/editor/%1").arg(QLatin1String(icon))));
+    button->setIconSize(QSize(16, 16));
+    button->setFixedSize(23, 22);
+    button->setToolTip(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QLabel *boldLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+void setBoxColor(QWidget *box, const QColor &color)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, color);
+    box->setPalette(p);
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+TCtgListBox::TCtgListBox(TfrmChild *owner)
+    : QListWidget(owner)
+    , m_owner(owner)
+{
+    setObjectName(QStringLiteral("ListBoxCtg"));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setAcceptDrops(true);
+    setDragEnabled(false);
+}
+
+void TCtgListBox::mousePressEvent(QMouseEvent *event)
+{
+    QListWidget::mousePressEvent(event);
+    m_dragPending = itemAt(event->position().toPoint()) != nullptr && !selectedItems().isEmpty();
+    m_ctrlAtPress = event->modifiers() & Qt::ControlModifier;
+    m_pressPos = event->position().toPoint();
+}
+
+void TCtgListBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_dragPending) {
+        QListWidget::mouseMoveEvent(event);
+        return;
+    }
+    // While a drag is prepared the selection must not follow the mouse.
+    if (event->buttons() != Qt::NoButton && pastDragThreshold(m_pressPos, event->position().toPoint())) {
+        m_dragPending = false;
+        m_owner->StartDrag(dkCategory, m_ctrlAtPress);
+    }
+}
+
+void TCtgListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_dragPending = false;
+    QListWidget::mouseReleaseEvent(event);
+}
+
+void TCtgListBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!event->mimeData()->hasFormat(QLatin1String(kDragMime))) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void TCtgListBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!event->mimeData()->hasFormat(QLatin1String(kDragMime))) {
+        event->ignore();
+        return;
+    }
+    QListWidget::dragMoveEvent(event); // scrolls the list near its edges
+    event->acceptProposedAction();
+}
+
+void TCtgListBox::dropEvent(QDropEvent *event)
+{
+    if (!event->mimeData()->hasFormat(QLatin1String(kDragMime))) {
+        event->ignore();
+        return;
+    }
+    QListWidgetItem *item = itemAt(event->position().toPoint());
+    g_drop.target = m_owner;
+    g_drop.row = item ? row(item) : -1;
+    g_drop.dropped = true;
+    event->acceptProposedAction();
+    setState(NoState);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TQstListBox::TQstListBox(TfrmChild *owner)
+    : QListWidget(owner)
+    , m_owner(owner)
+{
+    setObjectName(QStringLiteral("ListBoxQst"));
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setUniformItemSizes(true);
+    setDragEnabled(false);
+}
+
+void TQstListBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::RightButton) {
+        QListWidget::mousePressEvent(event);
+        return;
+    }
+    // The right button leaves the selection alone: it drags the questions already selected.
+    m_dragPending = itemAt(event->position().toPoint()) != nullptr && selectionModel()->hasSelection();
+    m_ctrlAtPress = event->modifiers() & Qt::ControlModifier;
+    m_pressPos = event->position().toPoint();
+}
+
+void TQstListBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragPending && (event->buttons() & Qt::RightButton)) {
+        if (pastDragThreshold(m_pressPos, event->position().toPoint())) {
+            m_dragPending = false;
+            m_owner->StartDrag(dkQuestions, m_ctrlAtPress);
+        }
+        return;
+    }
+    QListWidget::mouseMoveEvent(event);
+}
+
+void TQstListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        m_dragPending = false;
+        return;
+    }
+    QListWidget::mouseReleaseEvent(event);
+}
+
+void TQstListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QListWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        m_owner->QstEdit();
+}
+
+void TQstListBox::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        m_owner->QstEdit();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TfrmChild::TfrmChild(TfrmMain *frame, QWidget *parent)
+    : QWidget(parent)
+    , m_frame(frame)
+{
+    setObjectName(QStringLiteral("frmChild"));
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("Splitter"));
+    splitter->setChildrenCollapsible(false);
+    splitter->setHandleWidth(4);
+
+    // Left: the categories.
+    auto *left = new QWidget(splitter);
+    left->setObjectName(QStringLiteral("PanelLeft"));
+    left->setMinimumWidth(30);
+    auto *leftBox = new QVBoxLayout(left);
+    leftBox->setContentsMargins(2, 2, 0, 2);
+    leftBox->setSpacing(2);
+    auto *ctgHeader = new QHBoxLayout;
+    ctgHeader->setSpacing(0);
+    ctgHeader->addWidget(boldLabel(QStringLiteral("Kategóriák"), left));
+    ctgHeader->addSpacing(6);
+    QToolButton *sbCtgAdd = headerButton(left, "sbCtgAdd", "ctgadd", QStringLiteral("Új kategória"));
+    QToolButton *sbCtgRename = headerButton(left, "sbCtgRename", "ctgrename", QStringLiteral("Átnevezés"));
+    QToolButton *sbCtgDelete = headerButton(left, "sbCtgDelete", "ctgdelete", QStringLiteral("Törlés"));
+    QToolButton *sbCtgSort = headerButton(left, "sbCtgSort", "ctgsort", QStringLiteral("Rendezés ABC-sorrendbe"));
+    for (QToolButton *b : {sbCtgAdd, sbCtgRename, sbCtgDelete, sbCtgSort})
+        ctgHeader->addWidget(b);
+    ctgHeader->addStretch(1);
+    leftBox->addLayout(ctgHeader);
+    ListBoxCtg = new TCtgListBox(this);
+    leftBox->addWidget(ListBoxCtg, 1);
+
+    // Right: the questions of the selected category.
+    auto *right = new QWidget(splitter);
+    right->setObjectName(QStringLiteral("PanelRight"));
+    right->setMinimumWidth(30);
+    auto *rightBox = new QVBoxLayout(right);
+    rightBox->setContentsMargins(0, 2, 2, 2);
+    rightBox->setSpacing(2);
+    m_qstHeader = new QWidget(right);
+    m_qstHeader->setObjectName(QStringLiteral("PanelQstHeader"));
+    auto *qstHeader = new QHBoxLayout(m_qstHeader);
+    qstHeader->setContentsMargins(0, 0, 0, 0);
+    qstHeader->setSpacing(0);
+    qstHeader->addWidget(boldLabel(QStringLiteral("Kérdések"), m_qstHeader));
+    qstHeader->addSpacing(6);
+    QToolButton *sbQstAdd = headerButton(m_qstHeader, "sbQstAdd", "qstadd", QStringLiteral("Új kérdés"));
+    QToolButton *sbQstEdit = headerButton(m_qstHeader, "sbQstEdit", "qstedit", QStringLiteral("Szerkesztés"));
+    QToolButton *sbQstView = headerButton(m_qstHeader, "sbQstView", "qstview", QStringLiteral("Előnézet"));
+    QToolButton *sbQstDelete = headerButton(m_qstHeader, "sbQstDelete", "qstdelete", QStringLiteral("Törlés"));
+    QToolButton *sbQstSort = headerButton(m_qstHeader, "sbQstSort", "qstsort", QStringLiteral("Rendezés ABC-sorrendbe"));
+    QToolButton *sbQstCopy = headerButton(m_qstHeader, "sbQstCopy", "qstcopy", QStringLiteral("Vágólapra másol"));
+    sbQstSelectAll = headerButton(m_qstHeader, "sbQstSelectAll", "qstselectall", QStringLiteral("Mindet kijelöli"));
+    for (QToolButton *b : {sbQstAdd, sbQstEdit, sbQstView, sbQstDelete, sbQstSort, sbQstCopy, sbQstSelectAll})
+        qstHeader->addWidget(b);
+    qstHeader->addStretch(1);
+    // The title stands at the right end, outside the layout, and hides instead of covering the
+    // buttons when the window is narrow.
+    LabelTitle = new QLabel(m_qstHeader);
+    LabelTitle->setObjectName(QStringLiteral("LabelTitle"));
+    LabelTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPixelSize(16);
+    titleFont.setBold(true);
+    LabelTitle->setFont(titleFont);
+    QPalette titlePalette = LabelTitle->palette();
+    titlePalette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Dark));
+    LabelTitle->setPalette(titlePalette);
+    m_qstHeader->installEventFilter(this);
+    rightBox->addWidget(m_qstHeader);
+    ListBoxQst = new TQstListBox(this);
+    rightBox->addWidget(ListBoxQst, 1);
+
+    splitter->addWidget(left);
+    splitter->addWidget(right);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({kLeftPanelWidth, 731 - kLeftPanelWidth});
+    root->addWidget(splitter, 1);
+
+    // Bottom: the selected question and its answers.
+    auto *bottom = new QWidget(this);
+    bottom->setObjectName(QStringLiteral("PanelBottom"));
+    bottom->setFixedHeight(kBottomPanelHeight);
+    auto *bottomBox = new QHBoxLayout(bottom);
+    bottomBox->setContentsMargins(4, 2, 4, 3);
+    bottomBox->setSpacing(8);
+    auto *memoBox = new QVBoxLayout;
+    memoBox->setSpacing(1);
+    memoBox->addWidget(new QLabel(QStringLiteral("Kérdés szövege"), bottom));
+    MemoQst = new QPlainTextEdit(bottom);
+    MemoQst->setObjectName(QStringLiteral("MemoQst"));
+    MemoQst->setReadOnly(true);
+    MemoQst->setFocusPolicy(Qt::NoFocus);
+    MemoQst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setBoxColor(MemoQst, palette().color(QPalette::Button));
+    memoBox->addWidget(MemoQst, 1);
+    bottomBox->addLayout(memoBox, 2);
+    auto *answers = new QGridLayout;
+    answers->setHorizontalSpacing(4);
+    answers->setVerticalSpacing(3);
+    answers->addWidget(new QLabel(QStringLiteral("Válaszok"), bottom), 0, 0, 1, 4);
+    for (int i = 0; i < 4; ++i) {
+        EditAnswer[i] = new QLineEdit(bottom);
+        EditAnswer[i]->setObjectName(QStringLiteral("EditAnswer%1").arg(i + 1));
+        EditAnswer[i]->setReadOnly(true);
+        EditAnswer[i]->setFocusPolicy(Qt::NoFocus);
+        const int row = 1 + i / 2;
+        const int column = (i % 2) * 2;
+        answers->addWidget(new QLabel(QStringLiteral("%1.").arg(i + 1), bottom), row, column);
+        answers->addWidget(EditAnswer[i], row, column + 1);
+    }
+    answers->setColumnStretch(1, 1);
+    answers->setColumnStretch(3, 1);
+    bottomBox->addLayout(answers, 3);
+    root->addWidget(bottom);
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    const int widths[] = {100, 100, 70, 50};
+    for (int i = 0; i < 4; ++i) {
+        m_status[i] = new QLabel(StatusBar);
+        m_status[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
+        m_status[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        m_status[i]->setTextFormat(Qt::PlainText);
+        if (i < 3)
+            m_status[i]->setFixedWidth(widths[i]);
+        else
+            m_status[i]->setMinimumWidth(widths[i]);
+        // The last panel takes the rest of the bar, as a long category name needs it.
+        StatusBar->addWidget(m_status[i], i == 3 ? 1 : 0);
+    }
+    root->addWidget(StatusBar);
+
+    connect(sbCtgAdd, &QToolButton::clicked, this, &TfrmChild::CtgAdd);
+    connect(sbCtgRename, &QToolButton::clicked, this, &TfrmChild::CtgRename);
+    connect(sbCtgDelete, &QToolButton::clicked, this, &TfrmChild::CtgDelete);
+    connect(sbCtgSort, &QToolButton::clicked, this, &TfrmChild::CtgSort);
+    connect(sbQstAdd, &QToolButton::clicked, this, &TfrmChild::QstAdd);
+    connect(sbQstEdit, &QToolButton::clicked, this, &TfrmChild::QstEdit);
+    connect(sbQstView, &QToolButton::clicked, this, &TfrmChild::QstView);
+    connect(sbQstDelete, &QToolButton::clicked, this, &TfrmChild::QstDelete);
+    connect(sbQstSort, &QToolButton::clicked, this, &TfrmChild::QstSort);
+    connect(sbQstCopy, &QToolButton::clicked, this, &TfrmChild::QstCopy);
+    connect(sbQstSelectAll, &QToolButton::clicked, this, &TfrmChild::QstSelectAll);
+    connect(ListBoxCtg, &QListWidget::itemSelectionChanged, this, &TfrmChild::ListBoxCtgSelectionChanged);
+    connect(ListBoxQst, &QListWidget::itemSelectionChanged, this, &TfrmChild::ShowCurrentQuestion);
+    connect(ListBoxQst, &QListWidget::currentRowChanged, this, &TfrmChild::ShowCurrentQuestion);
+
+    resize(731, 395);
+    SetCaption(QStringLiteral("?"));
+    SetKind(fkNormal);
+    ClearQstDisplay();
+}
+
+TfrmChild::~TfrmChild() = default;
+
+void TfrmChild::SetKind(TQstFileKind kind)
+{
+    Kind = kind;
+    LabelTitle->setText(kind == fkSort ? QStringLiteral("Sorkérdések") : QStringLiteral("Kvízkérdések"));
+    LabelTitle->adjustSize();
+    UpdateTitleVisibility();
+    const QIcon icon(kind == fkSort ? QStringLiteral(":/ICON3RC") : QStringLiteral(":/ICON2RC"));
+    setWindowIcon(icon);
+    if (parentWidget())
+        parentWidget()->setWindowIcon(icon);
+}
+
+void TfrmChild::SetCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+    // The frame shows the caption on the sub-window that holds this document.
+    if (parentWidget())
+        parentWidget()->setWindowTitle(caption);
+}
+
+QString TfrmChild::Caption() const
+{
+    return windowTitle();
+}
+
+QString TfrmChild::DocumentName() const
+{
+    return TrimText(FileName).isEmpty() ? FileNamePart(Caption()) : FileName;
+}
+
+// --- files ----------------------------------------------------------------------------------
+
+bool TfrmChild::LoadFile(const QString &path)
+{
+    QString error;
+    const bool ok = LoadQstFile(path, m_categories, &error);
+    // The categories read before a failure stay in the document.
+    FillCtgList();
+    if (!ok) {
+        ShowErrorMsg(error);
+        return false;
+    }
+    FileName = path;
+    SetCaption(FileNamePart(path));
+    return true;
+}
+
+bool TfrmChild::SaveFile(const QString &path)
+{
+    QString error;
+    if (!SaveQstFile(path, Kind, m_categories, &error)) {
+        // The document keeps its changes and stays marked, so closing it asks again.
+        ShowErrorMsg(error);
+        return false;
+    }
+    Modified = false;
+    UpdateStatus();
+    return true;
+}
+
+bool TfrmChild::ExportTxt(const QString &path)
+{
+    QString error;
+    if (::ExportTxt(path, m_categories, &error))
+        return true;
+    ShowErrorMsg(error);
+    return false;
+}
+
+bool TfrmChild::ExportCsv(const QString &path)
+{
+    QString error;
+    if (::ExportCsv(path, m_categories, &error))
+        return true;
+    ShowErrorMsg(error);
+    return false;
+}
+
+bool TfrmChild::ExportHtml(const QString &path)
+{
+    QString error;
+    if (::ExportHtml(path, m_categories, &error))
+        return true;
+    ShowErrorMsg(error);
+    return false;
+}
+
+bool TfrmChild::ImportTrivoNormal(const QString &path)
+{
+    const TImportResult result = ::ImportTrivoNormal(path, m_categories);
+    FillCtgList();
+    if (!result.ok) {
+        ShowErrorMsg(result.error);
+        return false;
+    }
+    // The imported document has no file of its own yet: the first save asks for a name.
+    FileName.clear();
+    SetCaption(result.caption);
+    Modified = true;
+    return true;
+}
+
+// --- display --------------------------------------------------------------------------------
+
+void TfrmChild::UpdateStatus()
+{
+    qsizetype questions = 0;
+    for (const TCtg &c : m_categories)
+        questions += c.QstCount();
+    m_status[0]->setText(QStringLiteral("Kategóriák: %1").arg(m_categories.size()));
+    m_status[1]->setText(QStringLiteral("Kérdések: %1").arg(questions));
+    m_status[2]->setText(Modified ? QStringLiteral("Módosítva") : QString());
+    const int ctg = SelectedCategory();
+    m_status[3]->setText(ctg < 0 ? QString()
+                                 : QStringLiteral("<%1>  -  %2 kérdés")
+                                       .arg(m_categories.at(ctg).Name)
+                                       .arg(m_categories.at(ctg).QstCount()));
+}
+
+QString TfrmChild::StatusText(int panel) const
+{
+    return m_status[panel]->text();
+}
+
+void TfrmChild::ClearQstDisplay()
+{
+    MemoQst->clear();
+    const QColor face = palette().color(QPalette::Button);
+    for (QLineEdit *box : EditAnswer) {
+        box->clear();
+        setBoxColor(box, face);
+    }
+}
+
+void TfrmChild::FreeCategories()
+{
+    ListBoxQst->clear();
+    ListBoxCtg->clear();
+    m_categories.clear();
+}
+
+void TfrmChild::FillCtgList()
+{
+    QStringList names;
+    names.reserve(m_categories.size());
+    for (const TCtg &c : m_categories)
+        names << c.Name;
+    const QSignalBlocker block(ListBoxCtg);
+    ListBoxCtg->clear();
+    ListBoxCtg->addItems(names);
+}
+
+void TfrmChild::FillQstList(int category)
+{
+    QStringList texts;
+    if (category >= 0) {
+        const QList<TQst> &questions = m_categories.at(category).questions();
+        texts.reserve(questions.size());
+        for (const TQst &q : questions)
+            texts << q.Question;
+    }
+    const QSignalBlocker block(ListBoxQst);
+    ListBoxQst->clear();
+    ListBoxQst->addItems(texts);
+    ListBoxQst->setCurrentRow(-1);
+    ListBoxQst->clearSelection();
+}
+
+int TfrmChild::SelectedCategory() const
+{
+    const QList<QListWidgetItem *> selected = ListBoxCtg->selectedItems();
+    return selected.isEmpty() ? -1 : ListBoxCtg->row(selected.first());
+}
+
+int TfrmChild::CurrentQuestion() const
+{
+    return ListBoxQst->currentRow();
+}
+
+QList<int> TfrmChild::SelectedQuestions() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : ListBoxQst->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void TfrmChild::ListBoxCtgSelectionChanged()
+{
+    // A click that leaves no category selected changes nothing.
+    const int ctg = SelectedCategory();
+    if (ctg < 0)
+        return;
+    ClearQstDisplay();
+    FillQstList(ctg);
+    UpdateStatus();
+}
+
+void TfrmChild::SelectCategory(int index)
+{
+    {
+        const QSignalBlocker block(ListBoxCtg);
+        if (index < 0) {
+            ListBoxCtg->clearSelection();
+            ListBoxCtg->setCurrentRow(-1);
+        } else {
+            ListBoxCtg->setCurrentRow(index);
+            ListBoxCtg->scrollToItem(ListBoxCtg->item(index));
+        }
+    }
+    if (index >= 0)
+        ListBoxCtgSelectionChanged();
+}
+
+void TfrmChild::SelectQuestion(int index)
+{
+    {
+        const QSignalBlocker block(ListBoxQst);
+        ListBoxQst->clearSelection();
+        ListBoxQst->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+        ListBoxQst->scrollToItem(ListBoxQst->item(index));
+    }
+    ShowCurrentQuestion();
+}
+
+void TfrmChild::ShowCurrentQuestion()
+{
+    ClearQstDisplay();
+    const int ctg = SelectedCategory();
+    const int cur = CurrentQuestion();
+    if (ctg < 0 || cur < 0 || cur >= m_categories.at(ctg).QstCount())
+        return;
+    const TQst qst = m_categories.at(ctg).GetQst(cur);
+    MemoQst->setPlainText(qst.Question);
+    MemoQst->moveCursor(QTextCursor::Start);
+    const int correct = Kind == fkNormal ? CorrectAnswerForDisplay(qst) : 0;
+    for (int i = 1; i <= 4; ++i) {
+        QLineEdit *box = EditAnswer[i - 1];
+        box->setText(i == correct ? qst.answer(i).mid(1) : qst.answer(i));
+        box->setCursorPosition(0);
+        if (i == correct)
+            setBoxColor(box, QApplication::palette().color(QPalette::Base));
+    }
+}
+
+void TfrmChild::UpdateTitleVisibility()
+{
+    LabelTitle->move(m_qstHeader->width() - LabelTitle->width() - 6,
+                     (m_qstHeader->height() - LabelTitle->height()) / 2);
+    LabelTitle->setVisible(sbQstSelectAll->x() + sbQstSelectAll->width() < LabelTitle->x());
+}
+
+bool TfrmChild::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_qstHeader && event->type() == QEvent::Resize)
+        UpdateTitleVisibility();
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- closing --------------------------------------------------------------------------------
+
+void TfrmChild::closeEvent(QCloseEvent *event)
+{
+    if (m_closed) {
+        event->accept();
+        return;
+    }
+    if (Modified) {
+        const auto answer = AskWarningYesNoCancel(
+            DocumentName() + QStringLiteral("\r\n\r\nA fájl nincs elmentve. Kívánja elmenteni?"));
+        if (answer == QMessageBox::Cancel) {
+            event->ignore();
+            return;
+        }
+        if (answer == QMessageBox::Yes) {
+            // A document whose save did not happen stays open: closing it would lose the changes.
+            if (!TrimText(FileName).isEmpty()) {
+                if (!SaveFile(FileName)) {
+                    event->ignore();
+                    return;
+                }
+            } else {
+                const QString path = m_frame ? m_frame->ExecSaveDialog(DocumentName()) : QString();
+                if (path.isEmpty()) {
+                    event->ignore();
+                    return;
+                }
+                const bool saved = SaveFile(path);
+                SetCaption(FileNamePart(path));
+                FileName = path;
+                if (!saved) {
+                    event->ignore();
+                    return;
+                }
+            }
+        }
+    }
+    m_closed = true;
+    FreeCategories();
+    if (m_frame)
+        m_frame->ChildClosed(this);
+    event->accept();
+}
+
+// --- category commands ----------------------------------------------------------------------
+
+void TfrmChild::AppendCategory(const TCtg &ctg)
+{
+    m_categories.append(ctg);
+    ListBoxCtg->addItem(ctg.Name);
+}
+
+void TfrmChild::RemoveCategory(int index)
+{
+    m_categories.removeAt(index);
+    {
+        const QSignalBlocker block(ListBoxCtg);
+        delete ListBoxCtg->takeItem(index);
+        ListBoxCtg->clearSelection();
+        ListBoxCtg->setCurrentRow(-1);
+    }
+    FillQstList(-1);
+    Modified = true;
+    UpdateStatus();
+    ClearQstDisplay();
+}
+
+void TfrmChild::CtgAdd()
+{
+    QString name;
+    if (!AskCategoryName(name) || TrimText(name).isEmpty())
+        return;
+    TCtg ctg;
+    ctg.Name = name;
+    AppendCategory(ctg);
+    ListBoxCtg->setFocus();
+    Modified = true;
+    SelectCategory(CategoryCount() - 1);
+    ClearQstDisplay();
+}
+
+void TfrmChild::CtgRename()
+{
+    const int ctg = SelectedCategory();
+    if (ctg < 0) {
+        ShowErrorMsg(QStringLiteral("Jelöljön ki egy kategóriát, amelyet át kíván nevezni."));
+        return;
+    }
+    QString name;
+    if (!AskCategoryRename(m_categories.at(ctg).Name, name) || TrimText(name).isEmpty())
+        return;
+    m_categories[ctg].Name = name;
+    ListBoxCtg->item(ctg)->setText(name);
+    ListBoxCtg->setFocus();
+    Modified = true;
+    UpdateStatus();
+}
+
+void TfrmChild::CtgDelete()
+{
+    const int ctg = SelectedCategory();
+    if (ctg < 0) {
+        ShowErrorMsg(QStringLiteral("Jelöljön ki egy kategóriát, amelyet törölni akar."));
+        return;
+    }
+    if (AskWarningYesNo(QStringLiteral("Valóban törli <%1> kategóriát?").arg(m_categories.at(ctg).Name))
+        != QMessageBox::Yes)
+        return;
+    RemoveCategory(ctg);
+}
+
+void TfrmChild::CtgSort()
+{
+    if (m_categories.isEmpty())
+        return;
+    if (AskConfirmYesNo(QStringLiteral("Rendezi a kategóriák listáját ABC-sorrend szerint?")) != QMessageBox::Yes)
+        return;
+    SortCategories(m_categories);
+    FillCtgList();
+    SelectCategory(-1);
+    FillQstList(-1);
+    Modified = true;
+    UpdateStatus();
+    ClearQstDisplay();
+}
+
+// --- question commands ----------------------------------------------------------------------
+
+bool TfrmChild::EditQstOfKind(const QString &caption, TQst &qst)
+{
+    const QString name = m_categories.at(SelectedCategory()).Name;
+    return Kind == fkSort ? EditQstSort(caption, name, qst) : EditQstNormal(caption, name, qst);
+}
+
+void TfrmChild::QstAdd()
+{
+    const int ctg = SelectedCategory();
+    if (ctg < 0) {
+        ShowErrorMsg(QStringLiteral("Egy kérdés hozzáadásához előbb válasszon ki egy kategóriát!"));
+        return;
+    }
+    TQst qst;
+    ClearQst(qst);
+    if (!EditQstOfKind(QStringLiteral("Új kérdés hozzáadása"), qst))
+        return;
+    m_categories[ctg].AddQst(qst);
+    ListBoxQst->addItem(qst.Question);
+    Modified = true;
+    SelectQuestion(ListBoxQst->count() - 1);
+    ListBoxQst->setFocus();
+    UpdateStatus();
+}
+
+void TfrmChild::QstEdit()
+{
+    const int ctg = SelectedCategory();
+    const int cur = CurrentQuestion();
+    if (ctg < 0 || cur < 0) {
+        ShowErrorMsg(QStringLiteral("Jelöljön ki egy kérdést, amelyet szerkeszteni akar."));
+        return;
+    }
+    TQst qst = m_categories.at(ctg).GetQst(cur);
+    if (!EditQstOfKind(QStringLiteral("Kérdés szerkesztése"), qst))
+        return;
+    m_categories[ctg].SetQst(cur, qst);
+    {
+        const QSignalBlocker block(ListBoxQst);
+        ListBoxQst->item(cur)->setText(qst.Question);
+        ListBoxQst->item(cur)->setSelected(true);
+    }
+    Modified = true;
+    ShowCurrentQuestion();
+    ListBoxQst->setFocus();
+    UpdateStatus();
+}
+
+void TfrmChild::QstView()
+{
+    const int ctg = SelectedCategory();
+    const int cur = CurrentQuestion();
+    if (ctg < 0 || cur < 0) {
+        ShowErrorMsg(QStringLiteral("Jelöljön ki egy kérdést, amelyet szeretne megtekinteni."));
+        return;
+    }
+    ShowPreview(m_categories.at(ctg).GetQst(cur));
+}
+
+void TfrmChild::QstDelete()
+{
+    const int ctg = SelectedCategory();
+    const QList<int> rows = ctg < 0 ? QList<int>() : SelectedQuestions();
+    if (rows.isEmpty()) {
+        ShowErrorMsg(QStringLiteral("Jelöljön ki egy vagy több kérdést, amely(ek)et törölni akar."));
+        return;
+    }
+    if (ConfirmDelete) {
+        const QString question = rows.size() == 1
+                                     ? QStringLiteral("Valóban törli a kérdést?")
+                                     : QStringLiteral("Valóban töröl %1 kérdést?").arg(rows.size());
+        if (AskWarningYesNo(question) != QMessageBox::Yes)
+            return;
+    }
+    // Rebuilt in one pass: removing thousands of questions one by one would shift the rest each time.
+    TCtg &category = m_categories[ctg];
+    TCtg kept;
+    kept.Name = category.Name;
+    qsizetype next = 0;
+    for (int i = 0; i < category.QstCount(); ++i) {
+        if (next < rows.size() && rows.at(next) == i) {
+            ++next;
+            continue;
+        }
+        kept.AddQst(category.questions().at(i));
+    }
+    category = std::move(kept);
+    FillQstList(ctg);
+    Modified = true;
+    UpdateStatus();
+    ClearQstDisplay();
+    ListBoxQst->setFocus();
+}
+
+void TfrmChild::QstSort()
+{
+    const int ctg = SelectedCategory();
+    if (ctg < 0) {
+        ShowErrorMsg(QStringLiteral("Válasszon ki egy kategóriát, amelynek kérdéseit rendezni akarja."));
+        return;
+    }
+    if (ListBoxQst->count() == 0)
+        return;
+    if (AskConfirmYesNo(QStringLiteral("Rendezi a kérdések listáját ABC-sorrend szerint?")) != QMessageBox::Yes)
+        return;
+    m_categories[ctg].SortQsts();
+    Modified = true;
+    FillQstList(ctg);
+    ClearQstDisplay();
+    UpdateStatus();
+}
+
+void TfrmChild::QstCopy()
+{
+    const int ctg = SelectedCategory();
+    if (ctg < 0 || CurrentQuestion() < 0)
+        return;
+    QList<TQst> questions;
+    for (int row : SelectedQuestions())
+        questions << m_categories.at(ctg).GetQst(row);
+    QApplication::clipboard()->setText(QstListClipboardText(questions));
+}
+
+void TfrmChild::QstSelectAll()
+{
+    const QSignalBlocker block(ListBoxQst);
+    ListBoxQst->selectAll();
+}
+
+// --- drag and drop --------------------------------------------------------------------------
+
+void TfrmChild::StartDrag(TDragKind kind, bool ctrlHeld)
+{
+    DragCopy = ctrlHeld;
+    auto *mime = new QMimeData;
+    mime->setData(QLatin1String(kDragMime), QByteArray::number(int(kind)));
+    auto *drag = new QDrag(kind == dkCategory ? static_cast<QWidget *>(ListBoxCtg) : ListBoxQst);
+    drag->setMimeData(mime);
+    g_drop = TDropRecord();
+    drag->exec(Qt::MoveAction | Qt::CopyAction, DragCopy ? Qt::CopyAction : Qt::MoveAction);
+    const TDropRecord drop = g_drop;
+    g_drop = TDropRecord();
+    DragDropped(kind, drop.dropped ? drop.target.data() : nullptr, drop.row);
+}
+
+void TfrmChild::DragDropped(TDragKind kind, TfrmChild *target, int row)
+{
+    if (target) {
+        if (kind == dkCategory)
+            DropCategory(target, row);
+        else
+            DropQuestions(target, row);
+    }
+    DragCopy = false;
+    ConfirmDelete = true;
+}
+
+void TfrmChild::DropCategory(TfrmChild *target, int row)
+{
+    const int source = SelectedCategory();
+    if (source < 0)
+        return;
+    if (target == this) {
+        // Within its own list a category is always moved, to the place of the item it lands on.
+        if (row < 0 || row >= CategoryCount())
+            return;
+        MoveCategory(m_categories, source, row);
+        {
+            const QSignalBlocker block(ListBoxCtg);
+            ListBoxCtg->insertItem(row, ListBoxCtg->takeItem(source));
+        }
+        Modified = true;
+        SelectCategory(row);
+        return;
+    }
+    if (target->Kind != Kind) {
+        ShowErrorMsg(kIncompatibleDropText);
+        return;
+    }
+    // Another document gets a copy of its own, at the end of its list wherever it was dropped.
+    target->AppendCategory(m_categories.at(source));
+    target->Modified = true;
+    target->SelectCategory(target->CategoryCount() - 1);
+    target->ClearQstDisplay();
+    if (!DragCopy)
+        RemoveCategory(source);
+}
+
+void TfrmChild::DropQuestions(TfrmChild *target, int row)
+{
+    const int source = SelectedCategory();
+    const QList<int> rows = source < 0 ? QList<int>() : SelectedQuestions();
+    if (rows.isEmpty())
+        return;
+    if (target != this && target->Kind != Kind) {
+        ShowErrorMsg(kIncompatibleDropText);
+        return;
+    }
+    if (row < 0 || row >= target->CategoryCount() || (target == this && row == source))
+        return;
+    TCtg &destination = target->m_categories[row];
+    const TCtg &from = m_categories.at(source);
+    for (int r : rows)
+        destination.AddQst(from.GetQst(r));
+    if (!DragCopy) {
+        ConfirmDelete = false;
+        QstDelete();
+        ConfirmDelete = true;
+    }
+    target->Modified = true;
+    target->SelectCategory(row);
+    target->UpdateStatus();
+    if (target != this) {
+        // The source counts as changed also after a copy.
+        Modified = true;
+        UpdateStatus();
+    }
+}

@@ -1,0 +1,22 @@
+#include "UCtgList.h"
+
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+
+void SortCategories(QList<TCtg> &categories)
+{
+    QCollator collator(QLocale::system());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(categories.begin(), categories.end(), [&collator](const TCtg &a, const TCtg &b) {
+        return collator.compare(a.Name, b.Name) < 0;
+    });
+}
+
+void MoveCategory(QList<TCtg> &categories, int from, int to)
+{
+    if (from == to || from < 0 || to < 0 || from >= categories.size() || to >= categories.size())
+        return;
+    categories.move(from, to);
+}

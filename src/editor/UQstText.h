@@ -1,0 +1,49 @@
+#pragma once
+// The texts of a question as the editor checks, copies and pastes them. No windows here: the
+// dialogs and the document window call these and show the results.
+
+#include "UCtg.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// "^" separates the fields of a question line and "&" marks the correct answer; neither may stand
+// inside a text or a category name.
+bool HasForbiddenChar(const QString &text);
+
+// Position of the first character that a question file cannot store, or -1: a character
+// Windows-1250 lacks, or a line break or byte 1A, which would cut the line or the file short.
+qsizetype FirstUnstorableChar(const QString &text);
+
+// A name that the category dialogs refuse when it arrives by pasting.
+bool IsRefusedName(const QString &name);
+
+// The lines of the edit dialogs' check, in the order the dialog lists them, for the question text
+// and the four answers as they stand in the edit boxes.
+QStringList QstTextProblems(const TQst &fields);
+inline const QString kNoCorrectAnswer = QStringLiteral("Nincs megadva a helyes válasz.");
+// The error box's text for the problems: the heading, an empty line and one "- " line each;
+// empty when there are none.
+QString ValidationMessage(const QStringList &problems);
+
+// The clipboard text of the document window's copy command: each question as five lines followed
+// by an empty line, answers as stored (the correct one keeps its "&").
+QString QstListClipboardText(const QList<TQst> &questions);
+
+// The clipboard text of the edit dialogs' "copy as question": five lines, no line end after the
+// last; `marked` (1..4, 0 for none) gets a leading "&".
+QString CopyAsQuestionText(const TQst &fields, int marked);
+
+// The non-empty trimmed lines of a text; only CR LF ends a line.
+QStringList SplitLines(const QString &text);
+// Trims, removes one leading "A:" … "D:" or "a:" … "d:", trims again.
+QString StripAnswerPrefix(const QString &text);
+
+struct TPastedQst {
+    bool valid = false; // false when the text holds no line: the dialog then changes nothing
+    TQst fields;        // without any mark
+    int marked = 0;     // the last answer line that began with "&", 0 for none
+};
+// A question pasted as text: the first line is the question, the next four the answers.
+TPastedQst ParsePastedQuestion(const QString &text);
