@@ -39,7 +39,7 @@ bool Fail(QString *error, const QString &text)
 
 } // namespace
 
-bool ResamplePcm(std::vector<qint16> &samples, int fromRate, int toRate, QString *error)
+bool ResamplePcm(TSamples &samples, int fromRate, int toRate, QString *error)
 {
     if (fromRate == toRate)
         return true;
@@ -55,7 +55,7 @@ bool ResamplePcm(std::vector<qint16> &samples, int fromRate, int toRate, QString
     bool ok = SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(samples.size() * sizeof(qint16))) == 0
               && SDL_AudioStreamPut(stream, silence.data(), static_cast<int>(silence.size() * sizeof(qint16))) == 0
               && SDL_AudioStreamFlush(stream) == 0;
-    std::vector<qint16> out;
+    TSamples out;
     if (ok) {
         out.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(qint16));
         const int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size() * sizeof(qint16)));
@@ -104,7 +104,7 @@ bool DecodeMp3(const QString &path, int rate, TPcm &pcm, QString *error)
     // The length from the file's header saves the buffer from growing step by step; it is only
     // a hint, the decoding decides.
     const off_t hint = mpg123_length(mh.get());
-    std::vector<qint16> &samples = pcm.Samples;
+    TSamples &samples = pcm.Samples;
     if (hint > 0)
         samples.resize(static_cast<size_t>(hint) * 2 + 4608);
     else
@@ -141,7 +141,9 @@ bool DecodeMp3(const QString &path, int rate, TPcm &pcm, QString *error)
         pcm = TPcm();
         return false;
     }
-    samples.shrink_to_fit();
+    // The length hint is exact for most files; only a poor guess is worth a copy.
+    if (samples.capacity() - samples.size() > samples.size() / 8)
+        samples.shrink_to_fit();
     pcm.Rate = rate;
     return true;
 }

@@ -11,4 +11,4 @@
 bool DecodeMp3(const QString &path, int rate, TPcm &pcm, QString *error = nullptr);
 
 // Turns PCM of one rate into another (16-bit stereo both). False when the converter fails.
-bool ResamplePcm(std::vector<qint16> &samples, int fromRate, int toRate, QString *error = nullptr);
+bool ResamplePcm(TSamples &samples, int fromRate, int toRate, QString *error = nullptr);

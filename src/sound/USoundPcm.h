@@ -3,10 +3,37 @@
 
 #include <QtGlobal>
 
+#include <memory>
 #include <vector>
 
+// Leaves new elements of a vector uninitialised: the decoder writes every sample it keeps, and
+// clearing megabytes first would cost as much as a good part of the decoding.
+template <class T>
+struct TNoInitAllocator : std::allocator<T> {
+    using value_type = T;
+    template <class U>
+    struct rebind {
+        using other = TNoInitAllocator<U>;
+    };
+    TNoInitAllocator() = default;
+    template <class U>
+    TNoInitAllocator(const TNoInitAllocator<U> &) noexcept {}
+    template <class U>
+    void construct(U *p) noexcept
+    {
+        ::new (static_cast<void *>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U *p, Args &&...args)
+    {
+        ::new (static_cast<void *>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
+using TSamples = std::vector<qint16, TNoInitAllocator<qint16>>;
+
 struct TPcm {
-    std::vector<qint16> Samples; // interleaved left, right
+    TSamples Samples; // interleaved left, right
     int Rate = 0;                // frames per second of Samples
     int FileRate = 0;            // frames per second of the file it came from
 
