@@ -394,17 +394,6 @@ void person16(QPainter &p, QPointF head, qreal hr, const QColor &shirt, const QC
     p.drawEllipse(head, hr, hr);
 }
 
-void handset16(QPainter &p, QPointF c, qreal width, const QColor &fill)
-{
-    p.save();
-    p.translate(c);
-    p.rotate(-35);
-    p.setPen(pen(mix(fill, Qt::black, 0.6), 0.9));
-    p.setBrush(fill);
-    p.drawPath(handsetPath(width));
-    p.restore();
-}
-
 void gear(QPainter &p, QPointF c, qreal r, const QColor &fill)
 {
     QPainterPath g;
@@ -804,16 +793,32 @@ const QHash<QString, IconFn> &registry()
              p.drawLine(QPointF(8, 1), QPointF(8, 15));
          }},
         {"phone", [](QPainter &p) {
-             handset16(p, QPointF(7, 10), 15, ORANGE);
+             // Drawn for this size: a thick arched handle with round cups at both ends.
+             p.save();
+             p.translate(8, 8.5);
+             p.rotate(-28);
+             const QColor edge = mix(ORANGE, Qt::black, 0.6);
+             for (int pass = 0; pass < 2; ++pass) {
+                 const QColor c = pass ? ORANGE : edge;
+                 const qreal grow = pass ? 0 : 0.9;
+                 p.setPen(QPen(c, 3.0 + grow * 2, Qt::SolidLine, Qt::FlatCap));
+                 p.setBrush(Qt::NoBrush);
+                 p.drawArc(QRectF(-6, -3, 12, 10), 25 * 16, 130 * 16);
+                 p.setPen(Qt::NoPen);
+                 p.setBrush(c);
+                 p.drawEllipse(QPointF(-5.3, 1.6), 2.4 + grow, 2.0 + grow);
+                 p.drawEllipse(QPointF(5.3, 1.6), 2.4 + grow, 2.0 + grow);
+             }
+             p.restore();
              p.setBrush(Qt::NoBrush);
              p.setPen(rpen(BLUE, 1.3));
-             p.drawArc(QRectF(8.5, 0.5, 6, 6), -30 * 16, 120 * 16);
-             p.drawArc(QRectF(10.5, 2.5, 2, 2), -30 * 16, 120 * 16);
+             p.drawArc(QRectF(9.5, 0.5, 6, 6), -30 * 16, 120 * 16);
+             p.drawArc(QRectF(11.5, 2.5, 2, 2), -30 * 16, 120 * 16);
          }},
         {"public", [](QPainter &p) {
-             person16(p, QPointF(3.8, 5.5), 2.2, QColor(0x70, 0x9C, 0xE0));
-             person16(p, QPointF(12.2, 5.5), 2.2, QColor(0x70, 0x9C, 0xE0));
-             person16(p, QPointF(8, 4.5), 2.7, ORANGE);
+             person16(p, QPointF(3.2, 6.8), 2.1, QColor(0x70, 0x9C, 0xE0));
+             person16(p, QPointF(12.8, 6.8), 2.1, QColor(0x70, 0x9C, 0xE0));
+             person16(p, QPointF(8, 4.2), 2.6, ORANGE);
          }},
         {"options", [](QPainter &p) { gear(p, QPointF(8, 8), 7.5, QColor(0x80, 0x8C, 0xA4)); }},
         {"editor", [](QPainter &p) { page(p, 0, 0, 12, 16); textLines(p, 2, 4, 7, 5); pencil(p, QPointF(6, 15), QPointF(15.5, 5.5), 3.2); }},
