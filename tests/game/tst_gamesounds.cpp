@@ -4,6 +4,7 @@
 #include "UGameSounds.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 
 #include <map>
@@ -103,6 +104,7 @@ private slots:
     void waitedSoundLocksInputForItsLength();
     void missingJingleIsNotWaitedFor();
     void endDuringWaitIsSeenToAfterIt();
+    void defaultWaitRunsForTheSoundsLength();
     void endOfSoundMayBringMusicBack_data();
     void endOfSoundMayBringMusicBack();
     void lateEndOfStoppedSoundIsIgnored();
@@ -248,6 +250,25 @@ void TestGameSounds::endDuringWaitIsSeenToAfterIt()
     };
     rig.sounds.PlaySound(sndNext1, TGameSounds::kFullVolume, true);
     QVERIFY(!timerDuringWait);
+    QCOMPARE(rig.sounds.LastEndedSound(), int(snd5050));
+    QVERIFY(rig.sounds.Timer5()->isActive());
+}
+
+void TestGameSounds::defaultWaitRunsForTheSoundsLength()
+{
+    TRig rig;
+    rig.level = 3;
+    rig.sounds.SetBlockingWait(nullptr); // the real one: an event loop for the sound's 200 ms
+    rig.sounds.PlaySound(snd5050);
+    std::vector<qint16> out(2 * (kShortFrames + 100));
+    rig.sounds.Layer().Pull(out.data(), static_cast<int>(kShortFrames + 100)); // its end is queued
+    QElapsedTimer clock;
+    clock.start();
+    rig.sounds.PlaySound(sndNext1, TGameSounds::kFullVolume, true);
+    QVERIFY2(clock.elapsed() >= 195, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(rig.calls, QStringList({"lock", "unlock"}));
+    // The end was taken in during the wait, its timer started only after it.
+    QVERIFY(!rig.Playing(snd5050));
     QCOMPARE(rig.sounds.LastEndedSound(), int(snd5050));
     QVERIFY(rig.sounds.Timer5()->isActive());
 }
