@@ -67,7 +67,7 @@ public:
                 return;
             }
             dialog->selectFile(path);
-            dialog->accept();
+            static_cast<QDialog *>(dialog)->accept();
         });
     }
 

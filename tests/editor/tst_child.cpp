@@ -1,0 +1,657 @@
+// The document window: loading and saving, the display, the close query, the category and
+// question commands and drag and drop.
+#include "EditorTestSupport.h"
+#include "UChild.h"
+#include "UCodec.h"
+#include "UCtgAdd.h"
+#include "UCtgRename.h"
+#include "UMain.h"
+#include "UQstEditNormal.h"
+#include "UQstEditSort.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using testsupport::ModalDriver;
+using testsupport::shown;
+
+namespace {
+QByteArray cp1250(const QString &text)
+{
+    QByteArray out;
+    EncodeCp1250(text, out);
+    return out;
+}
+
+QStringList names(const TfrmChild *child)
+{
+    QStringList result;
+    for (const TCtg &c : child->Categories())
+        result << c.Name;
+    return result;
+}
+
+QStringList questionTexts(const TCtg &ctg)
+{
+    QStringList result;
+    for (const TQst &q : ctg.questions())
+        result << q.Question;
+    return result;
+}
+
+void selectQuestions(TfrmChild *child, const QList<int> &rows)
+{
+    child->ListBoxQst->clearSelection();
+    for (int r : rows)
+        child->ListBoxQst->item(r)->setSelected(true);
+    child->ListBoxQst->setCurrentRow(rows.last(), QItemSelectionModel::Current);
+}
+
+using Command = void (TfrmChild::*)();
+} // namespace
+Q_DECLARE_METATYPE(Command)
+
+class TestChild : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    TfrmMain *m_frame = nullptr;
+
+    QString copyFixture(const QString &fixture, const QString &name)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile::remove(path);
+        QFile::copy(testsupport::fixture("editor/" + fixture), path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        return path;
+    }
+    TfrmChild *open(const QString &fixture, const QString &name)
+    {
+        return m_frame->OpenDocument(copyFixture(fixture, name));
+    }
+    bool closeChild(TfrmChild *child)
+    {
+        auto *sw = qobject_cast<QMdiSubWindow *>(child->parentWidget());
+        const bool closed = sw->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return closed;
+    }
+
+private slots:
+    void init()
+    {
+        m_frame = new TfrmMain;
+        m_frame->show();
+    }
+    void cleanup()
+    {
+        delete m_frame;
+        m_frame = nullptr;
+    }
+
+    void loadAndSaveByteForByte()
+    {
+        const QString path = copyFixture("quiz.kvz", "quiz.kvz");
+        TfrmChild *child = m_frame->OpenDocument(path);
+        QCOMPARE(child->Caption(), QString("quiz.kvz"));
+        QCOMPARE(child->FileName, path);
+        QCOMPARE(names(child), QStringList({"Sport", "Földrajz", "Üres kategória"}));
+        QVERIFY(!child->Modified);
+        const QString copy = m_dir.filePath("copy.kvz");
+        QVERIFY(child->SaveFile(copy));
+        QCOMPARE(testsupport::readBytes(copy), testsupport::readBytes(path));
+        // Saving elsewhere changes neither the file name nor the caption.
+        QCOMPARE(child->FileName, path);
+        QCOMPARE(child->Caption(), QString("quiz.kvz"));
+    }
+
+    void editAndSave()
+    {
+        const QString path = copyFixture("quiz.kvz", "edit.kvz");
+        TfrmChild *child = m_frame->OpenDocument(path);
+        child->SelectCategory(1);
+        ModalDriver driver;
+        driver.then([](QDialog *d) {
+            auto *dialog = qobject_cast<TfrmCtgRename *>(d);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->Edit1->text(), QString("Földrajz"));
+            dialog->Edit2->setText("Földrajz és természet");
+            dialog->accept();
+        });
+        child->CtgRename();
+        child->SelectQuestion(0);
+        driver.then([](QDialog *d) {
+            auto *dialog = qobject_cast<TfrmQstEditNormal *>(d);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QString("Kérdés szerkesztése"));
+            QCOMPARE(dialog->EditCtg->text(), QString("Földrajz és természet"));
+            QVERIFY(dialog->RadioButton(3)->isChecked());
+            QCOMPARE(dialog->Edit3->text(), QString("Kékes"));
+            dialog->Edit4->setText("Őrség");
+            dialog->RadioButton(1)->setChecked(true);
+            dialog->btnOKClick();
+        });
+        child->QstEdit();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QVERIFY(child->Modified);
+        QCOMPARE(child->StatusText(2), QString("Módosítva"));
+        QVERIFY(m_frame->FileSave(child));
+        QVERIFY(!child->Modified);
+        QCOMPARE(child->StatusText(2), QString());
+        QByteArray expected = testsupport::readBytes(testsupport::fixture("editor/quiz.kvz"));
+        expected.replace(cp1250("Földrajz>"), cp1250("Földrajz és természet>"));
+        expected.replace(cp1250("^Dobogókő^Galya-tető^&Kékes^Istállós-kő"), cp1250("^&Dobogókő^Galya-tető^Kékes^Őrség"));
+        QCOMPARE(testsupport::readBytes(path), expected);
+    }
+
+    void statusBar()
+    {
+        TfrmChild *child = open("quiz.kvz", "status.kvz");
+        QCOMPARE(child->StatusText(0), QString("Kategóriák: 3"));
+        QCOMPARE(child->StatusText(1), QString("Kérdések: 4"));
+        QCOMPARE(child->StatusText(2), QString());
+        QCOMPARE(child->StatusText(3), QString());
+        child->SelectCategory(0);
+        QCOMPARE(child->StatusText(3), QString("<Sport>  -  3 kérdés"));
+        QCOMPARE(child->ListBoxQst->count(), 3);
+        QCOMPARE(child->CurrentQuestion(), -1);
+        QVERIFY(child->ListBoxQst->selectedItems().isEmpty());
+    }
+
+    void questionDisplay_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("question");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<int>("highlighted");
+        QTest::newRow("quiz, first correct") << "quiz.kvz" << 0 << QStringList{"11", "10", "9", "12"} << 1;
+        QTest::newRow("quiz, fourth correct")
+            << "quiz.kvz" << 2 << QStringList{"40 000", "42 000", "42 195", "42 195 méter"} << 4;
+        QTest::newRow("ordering, none highlighted")
+            << "ordering.kvr" << 1 << QStringList{"Szent István", "IV. Béla", "Nagy Lajos", "Hunyadi Mátyás"} << 0;
+    }
+    void questionDisplay()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(int, question);
+        QFETCH(QStringList, answers);
+        QFETCH(int, highlighted);
+        TfrmChild *child = open(fixture, fixture);
+        child->SelectCategory(0);
+        child->SelectQuestion(question);
+        QCOMPARE(child->MemoQst->toPlainText(), child->Categories().at(0).GetQst(question).Question);
+        const QColor face = child->palette().color(QPalette::Button);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(child->EditAnswer[i]->text(), answers.at(i));
+            const QColor color = child->EditAnswer[i]->palette().color(QPalette::Base);
+            QCOMPARE(color == face, i + 1 != highlighted);
+        }
+        child->SelectCategory(1 % child->CategoryCount());
+        QVERIFY(child->MemoQst->toPlainText().isEmpty() || child->CategoryCount() == 1);
+    }
+
+    void closeQuery_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("yes saves and closes") << int(QMessageBox::Yes) << true << true;
+        QTest::newRow("no closes without saving") << int(QMessageBox::No) << true << false;
+        QTest::newRow("cancel keeps it open") << int(QMessageBox::Cancel) << false << false;
+    }
+    void closeQuery()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QFETCH(bool, saved);
+        const QString path = copyFixture("quiz.kvz", "close.kvz");
+        TfrmChild *child = m_frame->OpenDocument(path);
+        child->SelectCategory(2);
+        ModalDriver driver;
+        driver.yes();
+        child->CtgDelete();
+        QCOMPARE(names(child).size(), 2);
+        driver.press(QMessageBox::StandardButton(answer));
+        QCOMPARE(closeChild(child), closed);
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(driver.messages.last(), shown(path + "\r\n\r\nA fájl nincs elmentve. Kívánja elmenteni?"));
+        QCOMPARE(m_frame->DocumentWindows().size(), closed ? 0 : 1);
+        QCOMPARE(testsupport::readBytes(path).contains(cp1250("Üres")), !saved);
+    }
+
+    void unmodifiedClosesWithoutAsking()
+    {
+        TfrmChild *child = open("quiz.kvz", "plain.kvz");
+        ModalDriver driver;
+        QVERIFY(closeChild(child));
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        // The last document gone, the document commands are off again.
+        QVERIFY(!m_frame->Action("miFileSave")->isEnabled());
+    }
+
+    void untitledCloseAsksForAName()
+    {
+        TfrmChild *child = m_frame->FileNew();
+        ModalDriver driver;
+        driver.then([](QDialog *d) {
+            auto *dialog = qobject_cast<TfrmCtgAdd *>(d);
+            QVERIFY(dialog);
+            dialog->Edit->setText("Új");
+            dialog->accept();
+        });
+        child->CtgAdd();
+        QVERIFY(child->Modified);
+        // Yes, then the save dialog proposes the caption; cancelling it keeps the window and its
+        // changes.
+        QString proposed;
+        driver.yes().choose(QString(), &proposed);
+        QVERIFY(!closeChild(child));
+        QCOMPARE(proposed, QString("Névtelen1"));
+        QCOMPARE(driver.messages.last(), shown("Névtelen1\r\n\r\nA fájl nincs elmentve. Kívánja elmenteni?"));
+        QVERIFY(child->Modified);
+        // Yes with a name: saved there, then closed.
+        const QString path = m_dir.filePath("uj.kvz");
+        driver.yes().choose(path);
+        QVERIFY(closeChild(child));
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(testsupport::readBytes(path), QByteArray("# KVZ\r\n<\xdaj>\r\n</\xdaj>\r\n"));
+    }
+
+    void failedSaveKeepsTheDocument()
+    {
+        TfrmChild *child = open("quiz.kvz", "fail.kvz");
+        child->SelectCategory(0);
+        child->SelectQuestion(0);
+        ModalDriver driver;
+        driver.yes();
+        child->QstDelete();
+        const QString missing = m_dir.filePath("nincs/ilyen.kvz");
+        child->FileName = missing;
+        driver.ok();
+        QVERIFY(m_frame->FileSave(child));
+        QCOMPARE(driver.messages.last(), shown(missing + "\r\n\r\nA fájl mentése sikertelen."));
+        QVERIFY(child->Modified);
+        // Closing asks again; Yes fails again and the window stays; No closes it.
+        driver.yes().ok();
+        QVERIFY(!closeChild(child));
+        QVERIFY(child->Modified);
+        driver.no();
+        QVERIFY(closeChild(child));
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+    }
+
+    void textTheFileCannotHoldFailsTheSave()
+    {
+        const QString path = copyFixture("quiz.kvz", "unicode.kvz");
+        TfrmChild *child = m_frame->OpenDocument(path);
+        child->CategoryAt(0).Name = QString::fromUtf8("Sport ✓");
+        child->Modified = true;
+        ModalDriver driver;
+        driver.ok();
+        m_frame->FileSave(child);
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(driver.messages.last(), shown(path + "\r\n\r\nA fájl mentése sikertelen."));
+        QVERIFY(child->Modified);
+        QCOMPARE(testsupport::readBytes(path), testsupport::readBytes(testsupport::fixture("editor/quiz.kvz")));
+        child->Modified = false;
+    }
+
+    void preconditions_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("rename, no category") << &TfrmChild::CtgRename << -1
+                                             << "Jelöljön ki egy kategóriát, amelyet át kíván nevezni.";
+        QTest::newRow("delete, no category") << &TfrmChild::CtgDelete << -1
+                                             << "Jelöljön ki egy kategóriát, amelyet törölni akar.";
+        QTest::newRow("add question, no category")
+            << &TfrmChild::QstAdd << -1 << "Egy kérdés hozzáadásához előbb válasszon ki egy kategóriát!";
+        QTest::newRow("edit, no category") << &TfrmChild::QstEdit << -1
+                                           << "Jelöljön ki egy kérdést, amelyet szerkeszteni akar.";
+        QTest::newRow("edit, no question") << &TfrmChild::QstEdit << 0
+                                           << "Jelöljön ki egy kérdést, amelyet szerkeszteni akar.";
+        QTest::newRow("view, no question") << &TfrmChild::QstView << 0
+                                           << "Jelöljön ki egy kérdést, amelyet szeretne megtekinteni.";
+        QTest::newRow("delete question, none selected")
+            << &TfrmChild::QstDelete << 0 << "Jelöljön ki egy vagy több kérdést, amely(ek)et törölni akar.";
+        QTest::newRow("delete question, no category")
+            << &TfrmChild::QstDelete << -1 << "Jelöljön ki egy vagy több kérdést, amely(ek)et törölni akar.";
+        QTest::newRow("sort questions, no category")
+            << &TfrmChild::QstSort << -1 << "Válasszon ki egy kategóriát, amelynek kérdéseit rendezni akarja.";
+        QTest::newRow("sort questions, empty list") << &TfrmChild::QstSort << 2 << "";
+        QTest::newRow("copy, no question") << &TfrmChild::QstCopy << 0 << "";
+    }
+    void preconditions()
+    {
+        QFETCH(Command, command);
+        QFETCH(int, category);
+        QFETCH(QString, message);
+        TfrmChild *child = open("quiz.kvz", "pre.kvz");
+        child->SelectCategory(category);
+        QApplication::clipboard()->setText("régi");
+        ModalDriver driver;
+        if (!message.isEmpty())
+            driver.ok();
+        (child->*command)();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(driver.messages, message.isEmpty() ? QStringList() : QStringList{message});
+        QVERIFY(!child->Modified);
+        QCOMPARE(QApplication::clipboard()->text(), QString("régi"));
+    }
+
+    void categoryCommands()
+    {
+        TfrmChild *child = m_frame->FileNew();
+        ModalDriver driver;
+        auto addName = [&driver](const QString &name) {
+            driver.then([name](QDialog *d) {
+                qobject_cast<TfrmCtgAdd *>(d)->Edit->setText(name);
+                d->accept();
+            });
+        };
+        addName("   ");
+        child->CtgAdd();
+        QCOMPARE(child->CategoryCount(), 0);
+        QVERIFY(!child->Modified);
+        for (const char *name : {"b", "  A", "C", "a"}) {
+            addName(QString::fromUtf8(name));
+            child->CtgAdd();
+        }
+        QCOMPARE(names(child), QStringList({"b", "  A", "C", "a"}));
+        QCOMPARE(child->SelectedCategory(), 3);
+        QCOMPARE(child->StatusText(3), QString("<a>  -  0 kérdés"));
+        QVERIFY(child->Modified);
+
+        // Renaming to the same name still counts as a change.
+        child->Modified = false;
+        driver.then([](QDialog *d) { d->accept(); });
+        child->CtgRename();
+        QVERIFY(child->Modified);
+
+        driver.no();
+        child->CtgSort();
+        QCOMPARE(names(child), QStringList({"b", "  A", "C", "a"}));
+        child->CategoryAt(0).Name = "B"; // the list control's own text is not what is sorted
+        child->CategoryAt(1).Name = "A";
+        driver.yes();
+        child->CtgSort();
+        QCOMPARE(driver.messages.last(), QString("Rendezi a kategóriák listáját ABC-sorrend szerint?"));
+        QCOMPARE(names(child), QStringList({"A", "a", "B", "C"}));
+        QCOMPARE(child->ListBoxCtg->item(2)->text(), QString("B"));
+        QCOMPARE(child->SelectedCategory(), -1);
+
+        child->SelectCategory(2);
+        driver.no();
+        child->CtgDelete();
+        QCOMPARE(driver.messages.last(), QString("Valóban törli <B> kategóriát?"));
+        QCOMPARE(child->CategoryCount(), 4);
+        driver.yes();
+        child->CtgDelete();
+        QCOMPARE(names(child), QStringList({"A", "a", "C"}));
+        QCOMPARE(child->SelectedCategory(), -1);
+        QCOMPARE(child->StatusText(0), QString("Kategóriák: 3"));
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        child->Modified = false;
+    }
+
+    void questionsSortWithCase()
+    {
+        // A sort that ignores case would keep "a" and "A" in the order it found them.
+        QStringList results;
+        for (const QStringList &order : {QStringList{"x", "a", "A"}, QStringList{"x", "A", "a"}}) {
+            TCtg ctg;
+            ctg.Name = "K";
+            for (const QString &q : order)
+                ctg.AddQst(TQst{q, "1", "2", "3", "4"});
+            const QString path = m_dir.filePath("sort.kvz");
+            QVERIFY(SaveQstFile(path, fkNormal, {ctg}));
+            TfrmChild *opened = m_frame->OpenDocument(path, false);
+            opened->SelectCategory(0);
+            ModalDriver driver;
+            driver.yes();
+            opened->QstSort();
+            QCOMPARE(driver.messages, QStringList{"Rendezi a kérdések listáját ABC-sorrend szerint?"});
+            QVERIFY(opened->Modified);
+            QCOMPARE(opened->CurrentQuestion(), -1);
+            QStringList listed;
+            for (int i = 0; i < opened->ListBoxQst->count(); ++i)
+                listed << opened->ListBoxQst->item(i)->text();
+            QCOMPARE(listed, questionTexts(opened->Categories().at(0)));
+            results << listed.join(',');
+            opened->Modified = false;
+        }
+        QCOMPARE(results.at(0), results.at(1));
+        QCOMPARE(results.at(0).endsWith(",x"), true);
+    }
+
+    void deleteQuestions_data()
+    {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("one") << QList<int>{1} << "Valóban törli a kérdést?"
+                             << QStringList{"Hány játékos áll egy futballcsapatból a pályán?",
+                                            "Hány méter a maratoni futás távja?"};
+        QTest::newRow("three") << QList<int>{0, 1, 2} << "Valóban töröl 3 kérdést?" << QStringList();
+    }
+    void deleteQuestions()
+    {
+        QFETCH(QList<int>, rows);
+        QFETCH(QString, question);
+        QFETCH(QStringList, left);
+        TfrmChild *child = open("quiz.kvz", "del.kvz");
+        child->SelectCategory(0);
+        selectQuestions(child, rows);
+        ModalDriver driver;
+        driver.no().yes();
+        child->QstDelete();
+        QCOMPARE(child->Categories().at(0).QstCount(), 3);
+        QVERIFY(!child->Modified);
+        child->QstDelete();
+        QCOMPARE(driver.messages, QStringList({question, question}));
+        QCOMPARE(questionTexts(child->Categories().at(0)), left);
+        QCOMPARE(child->ListBoxQst->count(), left.size());
+        QVERIFY(child->ListBoxQst->selectedItems().isEmpty());
+        QCOMPARE(child->CurrentQuestion(), -1);
+        QCOMPARE(child->StatusText(1), QString("Kérdések: %1").arg(1 + left.size()));
+        QVERIFY(child->Modified);
+        child->Modified = false;
+    }
+
+    void copyQuestionsToClipboard()
+    {
+        TfrmChild *child = open("quiz.kvz", "copy.kvz");
+        child->SelectCategory(0);
+        selectQuestions(child, {2, 0});
+        child->QstCopy();
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QString("Hány játékos áll egy futballcsapatból a pályán?\r\n&11\r\n10\r\n9\r\n12\r\n\r\n"
+                         "Hány méter a maratoni futás távja?\r\n40 000\r\n42 000\r\n42 195\r\n&42 195 méter\r\n\r\n"));
+        QVERIFY(!child->Modified);
+    }
+
+    void addQuestionThroughTheDialog_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("answer2");
+        QTest::newRow("quiz dialog marks the chosen answer") << "quiz.kvz" << "&Kettő";
+        QTest::newRow("ordering dialog") << "ordering.kvr" << "Kettő";
+    }
+    void addQuestionThroughTheDialog()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, answer2);
+        TfrmChild *child = open(fixture, fixture);
+        child->SelectCategory(0);
+        const int before = child->Categories().at(0).QstCount();
+        ModalDriver driver;
+        driver.then([](QDialog *d) {
+            auto *dialog = qobject_cast<TfrmQstEditBase *>(d);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QString("Új kérdés hozzáadása"));
+            QVERIFY(dialog->EditQst->text().isEmpty());
+            dialog->EditQst->setText(" Új kérdés ");
+            dialog->Edit1->setText("Egy");
+            dialog->Edit2->setText("Kettő");
+            dialog->Edit3->setText("Három");
+            dialog->Edit4->setText("Négy");
+            if (auto *quiz = qobject_cast<TfrmQstEditNormal *>(d))
+                quiz->RadioButton(2)->setChecked(true);
+            dialog->btnOKClick();
+        });
+        child->QstAdd();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        const TCtg &ctg = child->Categories().at(0);
+        QCOMPARE(ctg.QstCount(), before + 1);
+        QCOMPARE(ctg.GetQst(before), (TQst{" Új kérdés ", "Egy", answer2, "Három", "Négy"}));
+        QCOMPARE(child->CurrentQuestion(), before);
+        QCOMPARE(child->ListBoxQst->selectedItems().size(), 1);
+        QCOMPARE(child->MemoQst->toPlainText(), QString(" Új kérdés "));
+        QVERIFY(child->Modified);
+        child->Modified = false;
+    }
+
+    // --- drag and drop ---
+
+    void dragQuestionsToAnotherDocument_data()
+    {
+        QTest::addColumn<bool>("copy");
+        QTest::newRow("move") << false;
+        QTest::newRow("copy with Ctrl") << true;
+    }
+    void dragQuestionsToAnotherDocument()
+    {
+        QFETCH(bool, copy);
+        TfrmChild *a = open("quiz.kvz", "a.kvz");
+        TfrmChild *b = open("quiz.kvz", "b.kvz");
+        a->SelectCategory(0);
+        selectQuestions(a, {0, 2});
+        const TQst first = a->Categories().at(0).GetQst(0);
+        const TQst third = a->Categories().at(0).GetQst(2);
+        ModalDriver driver; // a move deletes without asking
+        a->DragCopy = copy;
+        a->DragDropped(dkQuestions, b, 1);
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        const TCtg &target = b->Categories().at(1);
+        QCOMPARE(target.QstCount(), 3);
+        QCOMPARE(target.GetQst(1), first);
+        QCOMPARE(target.GetQst(2), third);
+        QCOMPARE(b->SelectedCategory(), 1);
+        QCOMPARE(b->ListBoxQst->count(), 3);
+        QVERIFY(b->Modified);
+        QCOMPARE(a->Categories().at(0).QstCount(), copy ? 3 : 1);
+        // The source counts as changed after a copy too.
+        QVERIFY(a->Modified);
+        QCOMPARE(a->StatusText(2), QString("Módosítva"));
+        QVERIFY(!a->DragCopy);
+        QVERIFY(a->ConfirmDelete);
+        a->Modified = b->Modified = false;
+    }
+
+    void dragQuestionsWithinTheDocument()
+    {
+        TfrmChild *a = open("quiz.kvz", "within.kvz");
+        a->SelectCategory(0);
+        selectQuestions(a, {1});
+        a->DragDropped(dkQuestions, a, 0); // onto its own category
+        a->DragDropped(dkQuestions, a, -1); // below the last category
+        QVERIFY(!a->Modified);
+        QCOMPARE(a->Categories().at(0).QstCount(), 3);
+        ModalDriver driver;
+        a->DragDropped(dkQuestions, a, 2);
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(a->Categories().at(0).QstCount(), 2);
+        QCOMPARE(questionTexts(a->Categories().at(2)),
+                 QStringList{"Melyik országban rendezték az 1954-es labdarúgó-vb-t?"});
+        QCOMPARE(a->SelectedCategory(), 2);
+        QCOMPARE(a->StatusText(3), QString("<Üres kategória>  -  1 kérdés"));
+        QVERIFY(a->Modified);
+        a->Modified = false;
+    }
+
+    void refusedDropBetweenKinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("questions") << int(dkQuestions);
+        QTest::newRow("category") << int(dkCategory);
+    }
+    void refusedDropBetweenKinds()
+    {
+        QFETCH(int, kind);
+        TfrmChild *quiz = open("quiz.kvz", "k.kvz");
+        TfrmChild *sort = open("ordering.kvr", "k.kvr");
+        quiz->SelectCategory(0);
+        selectQuestions(quiz, {0});
+        ModalDriver driver;
+        driver.ok();
+        quiz->DragCopy = true;
+        quiz->DragDropped(TDragKind(kind), sort, 0);
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(driver.messages, QStringList{shown(kIncompatibleDropText)});
+        QCOMPARE(sort->Categories().at(0).QstCount(), 2);
+        QCOMPARE(sort->CategoryCount(), 1);
+        QCOMPARE(quiz->Categories().at(0).QstCount(), 3);
+        QVERIFY(!quiz->Modified);
+        QVERIFY(!sort->Modified);
+        QVERIFY(!quiz->DragCopy);
+    }
+
+    void dragCategories()
+    {
+        TfrmChild *a = open("quiz.kvz", "ca.kvz");
+        TfrmChild *b = open("quiz.kvz", "cb.kvz");
+        // Within its own list: moved to the place of the item it lands on.
+        a->SelectCategory(2);
+        a->DragDropped(dkCategory, a, -1);
+        QVERIFY(!a->Modified);
+        a->DragDropped(dkCategory, a, 0);
+        QCOMPARE(names(a), QStringList({"Üres kategória", "Sport", "Földrajz"}));
+        QCOMPARE(a->SelectedCategory(), 0);
+        QVERIFY(a->Modified);
+        // To another document: appended at the end even when dropped on the first item.
+        a->SelectCategory(1);
+        a->DragDropped(dkCategory, b, 0);
+        QCOMPARE(names(b), QStringList({"Sport", "Földrajz", "Üres kategória", "Sport"}));
+        QCOMPARE(b->Categories().last(), b->Categories().first());
+        QCOMPARE(b->SelectedCategory(), 3);
+        QCOMPARE(b->ListBoxQst->count(), 3);
+        QVERIFY(b->Modified);
+        QCOMPARE(names(a), QStringList({"Üres kategória", "Földrajz"}));
+        QCOMPARE(a->SelectedCategory(), -1);
+        QCOMPARE(a->ListBoxQst->count(), 0);
+        // With Ctrl the source keeps it.
+        a->SelectCategory(1);
+        a->DragCopy = true;
+        a->DragDropped(dkCategory, b, 2);
+        QCOMPARE(names(a), QStringList({"Üres kategória", "Földrajz"}));
+        QCOMPARE(names(b).last(), QString("Földrajz"));
+        a->Modified = b->Modified = false;
+    }
+
+    void titleHidesWhenNarrow()
+    {
+        TfrmChild *child = open("ordering.kvr", "title.kvr");
+        QCOMPARE(child->LabelTitle->text(), QString("Sorkérdések"));
+        auto *sw = qobject_cast<QMdiSubWindow *>(child->parentWidget());
+        sw->resize(900, 395);
+        QCoreApplication::processEvents();
+        QVERIFY(child->LabelTitle->isVisibleTo(child));
+        sw->resize(420, 395);
+        QCoreApplication::processEvents();
+        QVERIFY(!child->LabelTitle->isVisibleTo(child));
+        sw->resize(900, 395);
+        QCoreApplication::processEvents();
+        QVERIFY(child->LabelTitle->isVisibleTo(child));
+    }
+};
+
+ZORBEL_TEST_MAIN(TestChild, QApplication)
+#include "tst_child.moc"
