@@ -1,5 +1,6 @@
 // The game's sound slots: what plays, what waits, and what brings the band's music back.
 #include "TestSupport.h"
+#include "sound/TestSoundFiles.h"
 
 #include "UGameSounds.h"
 
@@ -10,12 +11,9 @@
 #include <map>
 #include <memory>
 
-namespace {
+using testsound::SoundFixture;
 
-QString SoundFixture(const QString &name)
-{
-    return testsupport::fixture(QStringLiteral("sound/") + name);
-}
+namespace {
 
 // An install folder whose data/soundfx holds a short sound (0.2 s) under every name, and the
 // phone's 4.2 s piece as "tel3"; `broken` names get a file that is no MP3, `missing` none.
