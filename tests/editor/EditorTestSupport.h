@@ -56,17 +56,16 @@ public:
         return then([path, proposed](QDialog *d) {
             auto *dialog = qobject_cast<QFileDialog *>(d);
             QVERIFY2(dialog, "expected a file dialog");
-            if (proposed) {
-                const auto edits = dialog->findChildren<QLineEdit *>();
-                for (QLineEdit *e : edits)
-                    if (e->objectName() == QLatin1String("fileNameEdit"))
-                        *proposed = e->text();
-            }
+            auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(nameEdit);
+            if (proposed)
+                *proposed = nameEdit->text();
             if (path.isEmpty()) {
                 dialog->reject();
                 return;
             }
-            dialog->selectFile(path);
+            // Typed as a user would: selectFile() leaves a focused name box alone.
+            nameEdit->setText(path);
             static_cast<QDialog *>(dialog)->accept();
         });
     }

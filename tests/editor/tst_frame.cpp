@@ -1,0 +1,357 @@
+// The editor's frame: start, file commands, the shared dialogs, window arrangement and help.
+#include "EditorTestSupport.h"
+#include "UChild.h"
+#include "UMain.h"
+#include "UMaker.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUrl>
+
+using testsupport::ModalDriver;
+using testsupport::shown;
+
+// Catches what the program hands to the desktop.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class TestFrame : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_machine; // machine-wide settings of the tests
+    TfrmMain *m_frame = nullptr;
+
+    QString copyFixture(const QString &fixture, const QString &name)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile::remove(path);
+        QFile::copy(testsupport::fixture("editor/" + fixture), path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        return path;
+    }
+    void markAllUnmodified()
+    {
+        for (TfrmChild *doc : m_frame->DocumentWindows())
+            doc->Modified = false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, m_machine.path());
+    }
+    void init()
+    {
+        m_frame = new TfrmMain;
+        m_frame->show();
+    }
+    void cleanup()
+    {
+        delete m_frame;
+        m_frame = nullptr;
+    }
+
+    void menuCaptionsAndShortcuts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::newRow("new") << "miFileNewNormal" << "&Új" << "Ctrl+N";
+        QTest::newRow("open") << "miFileOpen" << "&Megnyitás..." << "Ctrl+O";
+        QTest::newRow("save") << "miFileSave" << "M&entés" << "Ctrl+S";
+        QTest::newRow("save all, ten blanks") << "miFileSaveAll" << "Min&dent ment          " << "Ctrl+Shift+S";
+        QTest::newRow("text export") << "miFileSaveTxt" << "&Szövegfájl (*.txt) ..." << "";
+        QTest::newRow("import") << "miFileOpenTrivoNormal" << "TRIVO 2.0 &kvízkérdések (*.trv) ..." << "";
+        QTest::newRow("find") << "miFileFind" << "Ke&resés..." << "Ctrl+F";
+        QTest::newRow("exit") << "miFileExit" << "&Kilépés" << "Alt+X";
+        QTest::newRow("category add") << "miCtgAdd" << "Új &kategória..." << "Ctrl+Shift+A";
+        QTest::newRow("category rename") << "miCtgRename" << "Át&nevezés..." << "Ctrl+Shift+R";
+        QTest::newRow("category sort, seven blanks") << "miCtgSort" << "&Rendezés ABC-sorrendbe       " << "";
+        QTest::newRow("question add") << "miQstAdd" << "Új &kérdés..." << "Ctrl+A";
+        QTest::newRow("question edit") << "miQstEdit" << "&Szerkesztés..." << "Ctrl+E";
+        QTest::newRow("question view") << "miQstView" << "&Előnézet..." << "Ctrl+W";
+        QTest::newRow("question copy") << "miQstCopy" << "&Vágólapra másol" << "Ctrl+C";
+        QTest::newRow("tile side by side") << "miWindowTileVert" << "&Függőleges elrendezés" << "";
+        QTest::newRow("help") << "miHelpContents" << "&Tartalomjegyzék" << "F1";
+        QTest::newRow("home page") << "miHelpHomepage" << kHomePage << "";
+        QTest::newRow("about") << "miHelpAbout" << "&Névjegy..." << "";
+    }
+    void menuCaptionsAndShortcuts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        QAction *action = m_frame->Action(name);
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut().toString(), shortcut);
+    }
+
+    void startsWithDocumentCommandsOff()
+    {
+        QCOMPARE(m_frame->windowTitle(), kEditorCaption);
+        QVERIFY(m_frame->DocumentWindows().isEmpty());
+        const QStringList usable = {"miFileNewNormal", "miFileOpen", "miFileImport", "miFileOpenTrivoNormal",
+                                    "miFileSaveHtml", "miFileExit", "miHelpContents", "miHelpHomepage",
+                                    "miHelpEmail", "miHelpAbout"};
+        for (QAction *a : m_frame->findChildren<QAction *>()) {
+            if (a->objectName().startsWith("mi") && !a->menu())
+                QVERIFY2(a->isEnabled() == usable.contains(a->objectName()), qPrintable(a->objectName()));
+        }
+        QVERIFY(!m_frame->Action("miFileExport")->isEnabled());
+        QVERIFY(!m_frame->findChild<QToolButton *>("tbFileSave")->isEnabled());
+        QVERIFY(m_frame->findChild<QToolButton *>("tbFileNewNormal")->isEnabled());
+        QCOMPARE(m_frame->findChild<QToolButton *>("tbHelpInternet")->toolTip(), QString("Quenvar az Interneten"));
+        m_frame->FileNew();
+        QVERIFY(m_frame->Action("miFileSave")->isEnabled());
+        QVERIFY(m_frame->Action("miQstSort")->isEnabled());
+    }
+
+    void untitledNumbers()
+    {
+        QCOMPARE(m_frame->FileNew()->Caption(), QString("Névtelen1"));
+        TfrmChild *second = m_frame->FileNew();
+        QCOMPARE(second->Caption(), QString("Névtelen2"));
+        QCOMPARE(second->Kind, fkNormal);
+        QCOMPARE(second->DocumentName(), QString("Névtelen2"));
+        m_frame->FileClose();
+        QCOMPARE(m_frame->DocumentWindows().size(), 1);
+        QCOMPARE(m_frame->FileNew()->Caption(), QString("Névtelen3"));
+    }
+
+    void openingAnOpenFileBringsItToTheFront()
+    {
+        const QString path = copyFixture("quiz.kvz", "Kerdesek.kvz");
+        ModalDriver driver;
+        driver.choose(path);
+        m_frame->FileOpen();
+        TfrmChild *first = m_frame->ActiveChild();
+        QVERIFY(first);
+        QCOMPARE(first->Caption(), QString("Kerdesek.kvz"));
+        m_frame->FileNew();
+        QVERIFY(m_frame->ActiveChild() != first);
+        // Typed in another letter case: the open window comes to the front, nothing is read.
+        first->CategoryAt(0).Name = "megváltozott";
+        TfrmChild *again = m_frame->OpenDocument(m_dir.filePath("KERDESEK.KVZ"));
+        QCOMPARE(again, first);
+        QCOMPARE(m_frame->ActiveChild(), first);
+        QCOMPARE(m_frame->DocumentWindows().size(), 2);
+        QCOMPARE(first->CategoryAt(0).Name, QString("megváltozott"));
+        driver.choose(path);
+        m_frame->FileOpen();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(m_frame->DocumentWindows().size(), 2);
+    }
+
+    void orderingFileOpensAsOrdering()
+    {
+        TfrmChild *child = m_frame->OpenDocument(copyFixture("ordering.kvr", "sor.kvr"));
+        QCOMPARE(child->Kind, fkSort);
+        QCOMPARE(child->LabelTitle->text(), QString("Sorkérdések"));
+        QCOMPARE(child->StatusText(1), QString("Kérdések: 2"));
+        // Save as proposes the full path, in the ordering filter.
+        QString proposed;
+        ModalDriver driver;
+        driver.choose(QString(), &proposed);
+        QVERIFY(!m_frame->FileSaveAs(child));
+        QCOMPARE(proposed, QString("sor.kvr"));
+    }
+
+    void saveAllStopsAtACancelledDialog()
+    {
+        const QString path = copyFixture("quiz.kvz", "mind.kvz");
+        const QByteArray original = testsupport::readBytes(path);
+        TfrmChild *file = m_frame->OpenDocument(path);
+        file->CategoryAt(0).Name = "Más";
+        file->Modified = true;
+        TfrmChild *untitled = m_frame->FileNew(); // now first in line
+        QCOMPARE(m_frame->DocumentWindows().first(), untitled);
+        ModalDriver driver;
+        driver.choose(QString());
+        m_frame->FileSaveAll();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(testsupport::readBytes(path), original);
+        QVERIFY(file->Modified);
+        // With a name for the untitled one, both are saved (the unmodified one too).
+        const QString named = m_dir.filePath("nevtelen.kvz");
+        driver.choose(named);
+        m_frame->FileSaveAll();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(untitled->Caption(), QString("nevtelen.kvz"));
+        QCOMPARE(untitled->FileName, named);
+        QCOMPARE(testsupport::readBytes(named), QByteArray("# KVZ\r\n"));
+        QVERIFY(!file->Modified);
+        QVERIFY(testsupport::readBytes(path).contains("<M\xe1s>"));
+    }
+
+    void exportProposesTheDocumentName_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("text") << int(ftTxt) << "Kérdések.txt" << QByteArray("<=== Sport ===>\r\n");
+        QTest::newRow("csv") << int(ftCsv) << "Kérdések.csv" << QByteArray("H\xe1ny j\xe1t\xe9kos");
+        QTest::newRow("html") << int(ftHtml) << "Kérdések.html" << QByteArray("<html>\r\n");
+    }
+    void exportProposesTheDocumentName()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, proposed);
+        QFETCH(QByteArray, start);
+        TfrmChild *child = m_frame->OpenDocument(copyFixture("quiz.kvz", "Kérdések.kvz"));
+        QString seen;
+        const QString target = m_dir.filePath("export." + FileExt(TFileType(type)));
+        ModalDriver driver;
+        driver.choose(target, &seen);
+        m_frame->FileExport(TFileType(type));
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(seen, proposed);
+        QVERIFY(testsupport::readBytes(target).startsWith(start));
+        QVERIFY(!child->Modified);
+    }
+
+    void importMakesAnUntitledDocument()
+    {
+        ModalDriver driver;
+        driver.choose(testsupport::fixture("editor/import.trv"));
+        m_frame->FileImportTrivo();
+        TfrmChild *child = m_frame->ActiveChild();
+        QVERIFY(child);
+        QCOMPARE(child->Caption(), QString("import"));
+        QVERIFY(child->FileName.isEmpty());
+        QVERIFY(child->Modified);
+        QCOMPARE(child->Kind, fkNormal);
+        QCOMPARE(child->StatusText(0), QString("Kategóriák: 2"));
+        QCOMPARE(child->Categories().at(0).Name, QString("Sport"));
+        QVERIFY(m_frame->Action("miFileSave")->isEnabled());
+        // The first save asks for a name.
+        QString proposed;
+        driver.choose(QString(), &proposed);
+        QVERIFY(!m_frame->FileSave(child));
+        QCOMPARE(proposed, QString("import"));
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        child->Modified = false;
+    }
+
+    void commandLineFiles()
+    {
+        delete m_frame;
+        const QString path = copyFixture("quiz.kvz", "arg.kvz");
+        const QString missing = m_dir.filePath("nincs.kvz");
+        m_frame = new TfrmMain({path, path, missing});
+        ModalDriver driver;
+        driver.ok();
+        m_frame->show();
+        QTRY_COMPARE(m_frame->DocumentWindows().size(), 3);
+        QTRY_VERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(driver.messages, QStringList{shown(missing + "\r\n\r\nA fájl beolvasása sikertelen.")});
+        QStringList captions;
+        for (QMdiSubWindow *sw : m_frame->MdiArea->subWindowList(QMdiArea::CreationOrder))
+            captions << sw->windowTitle();
+        QCOMPARE(captions, QStringList({"arg.kvz", "arg.kvz", "?"}));
+        QVERIFY(m_frame->Action("miFileClose")->isEnabled());
+    }
+
+    void exitAsksEachDocument()
+    {
+        TfrmChild *a = m_frame->OpenDocument(copyFixture("quiz.kvz", "x1.kvz"));
+        TfrmChild *b = m_frame->OpenDocument(copyFixture("quiz.kvz", "x2.kvz"));
+        a->Modified = b->Modified = true;
+        ModalDriver driver;
+        driver.no().cancel();
+        QVERIFY(!m_frame->close());
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(driver.messages.size(), 2);
+        QVERIFY(m_frame->isVisible());
+        QCOMPARE(m_frame->DocumentWindows().size(), 1);
+        markAllUnmodified();
+        QVERIFY(m_frame->close());
+    }
+
+    void windowArrangement()
+    {
+        m_frame->resize(1000, 700);
+        TfrmChild *a = m_frame->FileNew();
+        TfrmChild *b = m_frame->FileNew();
+        auto *sa = qobject_cast<QMdiSubWindow *>(a->parentWidget());
+        auto *sb = qobject_cast<QMdiSubWindow *>(b->parentWidget());
+        const QSize area = m_frame->MdiArea->viewport()->size();
+        m_frame->TileVertical();
+        QCOMPARE(sa->geometry(), QRect(0, 0, area.width() / 2, area.height()));
+        QCOMPARE(sb->geometry(), QRect(area.width() / 2, 0, area.width() - area.width() / 2, area.height()));
+        m_frame->TileHorizontal();
+        QCOMPARE(sa->geometry(), QRect(0, 0, area.width(), area.height() / 2));
+        QCOMPARE(sb->geometry().top(), area.height() / 2);
+        m_frame->Cascade();
+        QVERIFY(sb->geometry().topLeft() != sa->geometry().topLeft());
+        sa->showMinimized();
+        sb->showMinimized();
+        m_frame->ArrangeIcons();
+        QCOMPARE(sa->geometry().bottom(), area.height() - 1);
+        QCOMPARE(sa->x(), 0);
+        QCOMPARE(sb->x(), sa->width());
+    }
+
+    void windowMenuListsTheDocuments()
+    {
+        m_frame->FileNew();
+        m_frame->FileNew();
+        QMenu *menu = m_frame->findChild<QMenu *>("miWindow");
+        QMetaObject::invokeMethod(menu, "aboutToShow");
+        QStringList items;
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator())
+                items << a->text() + (a->isChecked() ? "*" : "");
+        QCOMPARE(items.mid(4), QStringList({"&1 Névtelen1", "&2 Névtelen2*"}));
+    }
+
+    void helpOpensThroughTheDesktop()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("file", &catcher, "open");
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+        // Without the machine-wide setting the help lies beside the program.
+        QCOMPARE(m_frame->InstallDir, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+        m_frame->Action("miHelpContents")->trigger();
+        m_frame->Action("miHelpHomepage")->trigger();
+        m_frame->findChild<QAction *>("pmHelpEmail")->trigger();
+        QDesktopServices::unsetUrlHandler("file");
+        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("mailto");
+        QCOMPARE(catcher.urls,
+                 QList<QUrl>({QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/help/editor.html"),
+                              QUrl(kHomePage), QUrl("mailto:" + kEmailAddress)}));
+    }
+
+    void installDirFromTheMachineSetting()
+    {
+        {
+            QSettings machine(QSettings::NativeFormat, QSettings::SystemScope, "Quenvar", "ZORBEL 1.5");
+            machine.setValue("InstallDir", "/opt/zorbel/");
+        }
+        TfrmMain frame;
+        QCOMPARE(frame.InstallDir, QString("/opt/zorbel"));
+        QCOMPARE(frame.HelpFileName(), QString("/opt/zorbel/help/editor.html"));
+        QSettings machine(QSettings::NativeFormat, QSettings::SystemScope, "Quenvar", "ZORBEL 1.5");
+        machine.remove("InstallDir");
+    }
+};
+
+ZORBEL_TEST_MAIN(TestFrame, QApplication)
+#include "tst_frame.moc"
