@@ -167,7 +167,7 @@ class Score:
         self._add(t + dur, [0x80 | ch, key, 0], 1)
 
     def chord(self, ch, t, dur, keys, vel):
-        for k in keys:
+        for k in sorted(set(keys)):
             self.note(ch, t, dur, k, vel)
 
     def ramp(self, ch, ctl, t0, t1, v0, v1, steps=40):

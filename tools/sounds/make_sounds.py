@@ -449,7 +449,7 @@ def make_tel3():
         ev.append((t0 + i * step, 0.08, arp[i % len(arp)] - 12 * (i < 4),
                    0.5 + 0.5 * i / 11))
     pulses(intro, ev, gain=0.6, cutoff=900, cut_env=2400, decay=0.07)
-    intro.mix(riser(ilen - 0.6, vel=0.12, seed=33), at=0.6)
+    intro.mix(riser(ilen - 0.6, vel=0.07, seed=33), at=0.6)
 
     # assemble: the intro hands over to the periodic bar across a short
     # crossfade that ends exactly at the region's start
@@ -507,7 +507,7 @@ def make_next1():
     s.note(9, th, 0.2, KICK, 105)
     length = 2.9
     buf = audio.render(s, length)
-    buf.mix(riser(th, vel=0.14, seed=41), at=0.0)
+    buf.mix(riser(th, vel=0.1, seed=41), at=0.0)
     ev = [(th + i * 0.125, 0.08, m("D3") + (0, 12)[i % 2], 0.9 * 0.78 ** i)
           for i in range(12)]
     pulses(buf, ev, gain=0.6, pan=0.2, cutoff=1000, cut_env=2600, decay=0.06)
@@ -545,7 +545,7 @@ def make_next2():
     s.note(9, th + 0.55, 1.5, CRASH2, 100)
     length = 3.6
     buf = audio.render(s, length)
-    buf.mix(riser(th, vel=0.15, seed=43, f0=250, f1=5000), at=0.0)
+    buf.mix(riser(th, vel=0.11, seed=43, f0=250, f1=5000), at=0.0)
     heartbeat(buf, th, vel=0.5, gap=0.55)
     ev = [(th + 0.55 + i * 0.12, 0.08, m("C3") + (0, 12)[i % 2], 0.9 * 0.8 ** i)
           for i in range(10)]
@@ -617,7 +617,7 @@ def make_win1():
         s.setup(11, VIBES, vol=127, pan=30, reverb=80)
         s.cc(9, 91, 60)
         for i, k in enumerate(ks("C5 E5 G5 C6")):
-            s.note(8, i * 0.1, 0.6, k, 100 + 8 * i)
+            s.note(8, i * 0.1, 0.6, k, 92 + 6 * i)
         t = 0.4
         s.chord(0, t, 0.9, ks("C4 E4 G4 C5"), 80)
         s.chord(3, t, 1.3, ks("C3 G3 E4"), 72)
@@ -739,9 +739,9 @@ def make_win5():
             s.note(9, t, 0.2, KICK, 100 + 10 * last)
             s.note(10, t, 3.8 if last else 0.3, m(tk), 100)
         tf = 1.3
-        for i, k in enumerate(ks("D5 F#5 A5")):
+        for i, k in enumerate(ks("A4 D5 F#5")):
             s.note(11, tf + i * 0.2, 0.22, k, 118 + 4 * i)
-        s.note(11, tf + 0.6, 2.6, m("D5"), 127)
+        s.note(11, tf + 0.6, 2.6, m("A5"), 124)
         s.chord(2, tf, 3.9, ks("D3 A3 D4 F#4 A4 D5 F#5 A5"), 92)
         s.chord(4, tf, 3.7, ks("D4 F#4 A4 D5"), 82)
         s.note(8, tf, 2.5, m("D5"), 100)
@@ -762,7 +762,7 @@ def make_lose1():
         s.setup(3, PAD_WARM, vol=90, pan=64, reverb=85)
         s.setup(5, TIMPANI, vol=100, pan=64, reverb=60)
         s.setup(10, CONTRABASS, vol=100, pan=64, reverb=50)
-        mel = [(0.0, "A4"), (0.45, "G#4"), (0.9, "G4"), (1.35, "F#4")]
+        mel = [(0.0, "A4"), (0.45, "G#4"), (0.9, "G4"), (1.35, "F4")]
         for i, (t, k) in enumerate(mel):
             last = i == len(mel) - 1
             s.note(4, t, 1.5 if last else 0.42, m(k) - 12, 95 - 6 * i)
@@ -772,7 +772,7 @@ def make_lose1():
         s.note(10, 0.0, 0.88, m("D2"), 85)
         s.note(10, 0.9, 1.9, m("Bb1") + 12, 78)
         s.note(5, 0.0, 0.6, m("D2"), 92)
-        s.note(5, 0.9, 0.6, m("A2") - 12 + 1, 80)
+        s.note(5, 0.9, 0.6, m("Bb1"), 80)
     return _sting(3.1, build, 1.3)
 
 
@@ -867,7 +867,7 @@ def make_public1():
         buf.mix(audio.sine_tone([f], 0.035, a=0.002, r=0.015), at=t,
                 gain=0.07 + 0.05 * t / 6, pan=rnd.uniform(-0.8, 0.8))
         t += rnd.uniform(0.03, 0.22) * (1.3 - t / 6)
-    buf.mix(riser(1.5, vel=0.1, seed=81), at=4.5)
+    buf.mix(riser(1.5, vel=0.06, seed=81), at=4.5)
     buf.truncate(int(length * SR))
     return buf.fade_out(0.5)
 
@@ -935,9 +935,9 @@ def make_tel4():
         s.chord(3, 0.2, 1.8, ks("D3 A3 F4 E5"), 54)
         s.chord(2, 0.2, 1.8, ks("D4 A4"), 64)
         # the click of the receiver
-        click = audio.noise_sweep(0.03, 2500, 1500, q=1.0, vel=0.6,
-                                  attack=0.001, release=0.02, seed=91)
-        extra.mix(click, at=0.0, gain=0.6)
+        click = audio.noise_sweep(0.03, 1200, 700, q=1.0, vel=0.6,
+                                  attack=0.002, release=0.02, seed=91)
+        extra.mix(click, at=0.0, gain=0.35)
         extra.mix(audio.kick(0.12, 0.35, 180, 90), at=0.0)
     return _sting(2.6, build, 1.2)
 
@@ -953,7 +953,7 @@ PIECES = {
     "next2": (make_next2, -16.0, False),
     "mark1": (make_mark1, -17.0, False),
     "mark2": (make_mark2, -17.0, False),
-    "win1": (make_win1, -17.0, False),
+    "win1": (make_win1, -18.0, False),
     "win2": (make_win2, -16.0, False),
     "win3": (make_win3, -16.0, False),
     "win4": (make_win4, -16.0, False),

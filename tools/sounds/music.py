@@ -93,29 +93,6 @@ def pulses(buf, events, gain=1.0, pan=0.0, **kw):
                 pan=pan)
 
 
-def ostinato(grid, bars, roots, pattern, octave_jump=12, dur_frac=0.55,
-             accent=1.0, base=0.55, div=4):
-    """16th (div=4) or 8th (div=2) pulse events over `bars` bars, one root
-    key per bar (or per half bar when the list is twice as long); `pattern`
-    gives per step 0 (root), 1 (octave up) or None (rest)."""
-    ev = []
-    steps = grid.per_bar * div
-    per = len(roots) // bars
-    for b in range(bars):
-        for s in range(steps):
-            p = pattern[s % len(pattern)]
-            if p is None:
-                continue
-            root = roots[b * per + (s * per) // steps]
-            key = root + (octave_jump if p == 1 else 0) + (p if p not in (0, 1) else 0)
-            v = accent if s % div == 0 else base
-            if s % (div * 2) == 0:
-                v = accent
-            ev.append((grid(b, s / div), grid.beat / div * dur_frac * div / div,
-                       key, v))
-    return ev
-
-
 def heartbeat(buf, t, vel=1.0, gap=0.22):
     buf.mix(audio.kick(0.4, vel, 95, 42), at=t)
     buf.mix(audio.kick(0.4, vel * 0.7, 85, 40), at=t + gap)
