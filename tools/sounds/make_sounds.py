@@ -37,9 +37,10 @@ CEILING = 10 ** (-1.2 / 20)      # peaks about -1 dBFS, with room for the codec
 
 
 # ======================================================================
-# title music
+# harmony
 
 def chord_of(name):
+    """Close voicing around middle C of a chord symbol."""
     return {
         "Dm": ks("D4 F4 A4"), "Bb": ks("D4 F4 Bb4"), "Gm": ks("D4 G4 Bb4"),
         "A": ks("C#4 E4 A4"), "D": ks("D4 F#4 A4"), "C": ks("E4 G4 C5"),
@@ -59,10 +60,16 @@ ROOT = {"Dm": "D", "Bb": "Bb", "Gm": "G", "A": "A", "D": "D", "C": "C",
 
 
 def root(name, octave):
+    """Root key of a chord symbol in an octave."""
     return m(ROOT[name] + str(octave))
 
 
+# ======================================================================
+# title music
+
 def make_main():
+    """Title music (also the top prize): a swell, a D minor groove of pulse
+    and brass stabs, the horn theme, and a D major close."""
     s = Score()
     g = Grid(120, start=2.0)
     s.setup(0, BRASS, vol=110, pan=54, reverb=60)
