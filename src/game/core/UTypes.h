@@ -29,21 +29,21 @@ inline TColor FromQColor(const QColor &color)
 
 // One colour scheme of the answer panels.
 struct TGameColor {
-    QString Name; // shown in the settings dialog
-    TColor PanelColor;        // background of the question panel and the four answer panels
-    TColor LetterColor;       // the letters "A:".."D:"
-    TColor TextColor;         // question and answer texts
-    TColor MarkPanelColor;    // background of the marked answer
-    TColor MarkLetterColor;
-    TColor MarkTextColor;
-    TColor GoodPanelColor;    // background of the correct answer when it is revealed
-    TColor GoodLetterColor;
-    TColor GoodTextColor;
+    QString Name;                 // shown in the settings dialog
+    TColor PanelColor = 0;        // background of the question panel and the four answer panels
+    TColor LetterColor = 0;       // the letters "A:".."D:"
+    TColor TextColor = 0;         // question and answer texts
+    TColor MarkPanelColor = 0;    // background of the marked answer
+    TColor MarkLetterColor = 0;
+    TColor MarkTextColor = 0;
+    TColor GoodPanelColor = 0;    // background of the correct answer when it is revealed
+    TColor GoodLetterColor = 0;
+    TColor GoodTextColor = 0;
     // The outline the scheme proposes; choosing the scheme copies it into TOptions::BorderColor.
     // The game's working copy holds the setting BorderColor here.
-    TColor SchemeBorderColor;
-    TColor AskLetterColor;    // letter of the answer while the final-answer question is open
-    TColor AskTextColor;      // its text (the panel keeps PanelColor)
+    TColor SchemeBorderColor = 0;
+    TColor AskLetterColor = 0;    // letter of the answer while the final-answer question is open
+    TColor AskTextColor = 0;      // its text (the panel keeps PanelColor)
 };
 
 // Placeholder texts.
@@ -52,45 +52,46 @@ inline const QString PlaceholderDataDir = QStringLiteral("<alapértelmezett mapp
 inline const QString PlaceholderPresenter = QStringLiteral("<műsorvezető>");
 
 // The game's settings. Every field bears the name of the stored value that keeps it, and the
-// fields stand in the order in which they are stored.
+// fields stand in the order in which they are stored. A TOptions made without values holds zeros,
+// false and empty texts; the game's defaults are DefaultOptions.
 struct TOptions {
-    qint32 MainLeft;
-    qint32 MainTop;
-    qint32 MainWidth;
-    qint32 MainHeight;
-    bool Maximized;
-    qint32 CfmFinal;      // final-answer question: 0 always, 1 never, 2 at random
-    qint32 CfmHelp;       // lifeline question: 0 always, 1 never, 2 at random
-    bool Cfm5050;         // the presenter speaks when 50:50 is used
-    bool CfmPublic;       // the presenter speaks and the empty chart shows before the vote
-    bool CfmTel;          // the whole phone conversation; off: only the friend's answer
-    bool CfmEnd;          // ask before the player stops
-    bool CfmOpen;         // warn before a saved game replaces a running one
-    bool CfmNext;         // the correct-answer dialog waits for OK
-    bool CfmOutOfGame;    // after stopping, an answer may be marked out of game
-    QString UserName;     // at most 25 characters
-    bool UserPhoto;
+    qint32 MainLeft = 0;
+    qint32 MainTop = 0;
+    qint32 MainWidth = 0;
+    qint32 MainHeight = 0;
+    bool Maximized = false;
+    qint32 CfmFinal = 0;          // final-answer question: 0 always, 1 never, 2 at random
+    qint32 CfmHelp = 0;           // lifeline question: 0 always, 1 never, 2 at random
+    bool Cfm5050 = false;         // the presenter speaks when 50:50 is used
+    bool CfmPublic = false;       // the presenter speaks and the empty chart shows before the vote
+    bool CfmTel = false;          // the whole phone conversation; off: only the friend's answer
+    bool CfmEnd = false;          // ask before the player stops
+    bool CfmOpen = false;         // warn before a saved game replaces a running one
+    bool CfmNext = false;         // the correct-answer dialog waits for OK
+    bool CfmOutOfGame = false;    // after stopping, an answer may be marked out of game
+    QString UserName;             // at most 25 characters
+    bool UserPhoto = false;
     QString UserPhotoFile;
-    bool ShowTimer;
-    bool ShowLog;
-    bool DisableHS;
-    bool ShowLogo;
-    bool Sounds;          // master switch of all sound and music
-    bool SoundMain;
-    bool SoundQst;
-    bool SoundBackgr;
-    qint32 GameColor;     // index into GameColors; outside 0..19 means scheme 0
-    TColor BorderColor;   // outline of the question and answer panels
-    qint32 GameMainMode;  // 0 a question set from a folder, 1 one own data file
-    qint32 GameSubMode;   // with GameMainMode 0: 0 normal, 1 chaotic
-    QString DataDir;      // PlaceholderDataDir (any case) stands for <app>/data/kerdesek/
+    bool ShowTimer = false;
+    bool ShowLog = false;
+    bool DisableHS = false;
+    bool ShowLogo = false;
+    bool Sounds = false;          // master switch of all sound and music
+    bool SoundMain = false;
+    bool SoundQst = false;
+    bool SoundBackgr = false;
+    qint32 GameColor = 0;         // index into GameColors; outside 0..19 means scheme 0
+    TColor BorderColor = 0;       // outline of the question and answer panels
+    qint32 GameMainMode = 0;      // 0 a question set from a folder, 1 one own data file
+    qint32 GameSubMode = 0;       // with GameMainMode 0: 0 normal, 1 chaotic
+    QString DataDir;              // PlaceholderDataDir (any case) stands for <app>/data/kerdesek/
     QString DataFile;
-    qint32 PresType;      // 0 the built-in presenter, 1 an own one
-    QString PresName;     // at most 25 characters
+    qint32 PresType = 0;          // 0 the built-in presenter, 1 an own one
+    QString PresName;             // at most 25 characters
     QString PresPhotoFile;
-    bool Help5050;
-    bool HelpPhone;
-    bool HelpPublic;
+    bool Help5050 = false;
+    bool HelpPhone = false;
+    bool HelpPublic = false;
 
     bool operator==(const TOptions &) const = default;
 };
@@ -146,9 +147,9 @@ struct TAnswers {
 
 // The question the game shows.
 struct TQuestionRecord {
-    QString Question;  // trimmed
+    QString Question;             // trimmed
     TAnswers Answers;  // trimmed, the correct one without its "&" mark
-    quint8 Correct = 0; // number 1..4 of the correct answer; 0 when none was marked
+    quint8 Correct = 0;           // number 1..4 of the correct answer; 0 when none was marked
 
     bool operator==(const TQuestionRecord &) const = default;
 };
