@@ -676,7 +676,8 @@ void TfrmMain::rebuildWindowMenu()
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction *a = m_windowMenu->addAction(
             i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(caption) : QStringLiteral("%1 %2").arg(i + 1).arg(caption));
-        a->setCheckable(true);
+        // Only the active window carries a check mark.
+        a->setCheckable(doc == active);
         a->setChecked(doc == active);
         QMdiSubWindow *sw = subWindowOf(doc);
         connect(a, &QAction::triggered, this, [this, sw] {

@@ -114,15 +114,19 @@ TfrmQstEditBase::TfrmQstEditBase(QWidget *parent)
     main->addLayout(AnswerGrid);
     main->addStretch(1);
 
+    main->addWidget(ForbiddenCharsNotice(kNotice, this));
+    main->addSpacing(4);
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(ForbiddenCharsNotice(kNotice, this), 1);
+    bottom->addStretch(1);
     auto *btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     auto *btnCancel = new QPushButton(QStringLiteral("Mégse"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    bottom->addWidget(btnOK, 0, Qt::AlignBottom);
-    bottom->addWidget(btnCancel, 0, Qt::AlignBottom);
+    btnOK->setMinimumWidth(75);
+    btnCancel->setMinimumWidth(75);
+    bottom->addWidget(btnOK);
+    bottom->addWidget(btnCancel);
     main->addLayout(bottom);
 
     auto *keys = new TForbiddenKeyFilter(this);
