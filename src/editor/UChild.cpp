@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 const char kDragMime[] = "application/x-zorbel-editor-drag";
@@ -328,6 +329,7 @@ TfrmChild::TfrmChild(TfrmMain *frame, QWidget *parent)
         EditAnswer[i] = new QLineEdit(bottom);
         EditAnswer[i]->setObjectName(QStringLiteral("EditAnswer%1").arg(i + 1));
         EditAnswer[i]->setReadOnly(true);
+        EditAnswer[i]->setMaxLength(std::numeric_limits<int>::max());
         EditAnswer[i]->setFocusPolicy(Qt::NoFocus);
         const int row = 1 + i / 2;
         const int column = (i % 2) * 2;

@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
+#include <limits>
+
 TfrmCtgRename::TfrmCtgRename(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
@@ -17,6 +19,7 @@ TfrmCtgRename::TfrmCtgRename(QWidget *parent)
     auto *boxes = new QVBoxLayout(this);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(std::numeric_limits<int>::max());
     Edit1->setReadOnly(true);
     Edit1->setFocusPolicy(Qt::NoFocus);
     QPalette grey = Edit1->palette();
@@ -24,6 +27,7 @@ TfrmCtgRename::TfrmCtgRename(QWidget *parent)
     Edit1->setPalette(grey);
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setMaxLength(std::numeric_limits<int>::max());
     auto *oldLabel = new QLabel(QStringLiteral("Régi név"), this);
     auto *newLabel = new QLabel(QStringLiteral("Új név"), this);
     newLabel->setBuddy(Edit2);

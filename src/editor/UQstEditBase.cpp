@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 const QString kNotice = QStringLiteral("A kérdésben és a válaszokban nem\r\nszerepelhetnek a következő karakterek:");
 constexpr int kClientWidth = 453;
@@ -25,6 +27,8 @@ QLineEdit *makeEdit(QWidget *parent, const char *name)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
+    // The file format has no length limit, and a longer stored text must not be cut on editing.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
 }
 

@@ -134,6 +134,17 @@ private slots:
         QCOMPARE(dialog.GetQuestion().Answer3, QString("&c"));
     }
 
+    void longTextsAreNotCut()
+    {
+        const QString longText(40000, QLatin1Char('x'));
+        TfrmQstEditNormal dialog;
+        dialog.SetQuestion(TQst{longText, "&" + longText, "b", "c", "d"});
+        QCOMPARE(dialog.GetQuestion(), (TQst{longText, "&" + longText, "b", "c", "d"}));
+        TfrmCtgRename rename;
+        rename.Edit2->setText(longText);
+        QCOMPARE(rename.Edit2->text().size(), longText.size());
+    }
+
     void typedReservedCharactersAreSwallowed()
     {
         TfrmQstEditSort dialog;
