@@ -388,7 +388,9 @@ void TfrmChild::SetKind(TQstFileKind kind)
     LabelTitle->setText(kind == fkSort ? QStringLiteral("Sorkérdések") : QStringLiteral("Kvízkérdések"));
     LabelTitle->adjustSize();
     UpdateTitleVisibility();
-    const QIcon icon(kind == fkSort ? QStringLiteral(":/ICON3RC") : QStringLiteral(":/ICON2RC"));
+    QIcon icon(kind == fkSort ? QStringLiteral(":/ICON3RC") : QStringLiteral(":/ICON2RC"));
+    // The drawn small size looks better in the title bar than the large one scaled down.
+    icon.addFile(kind == fkSort ? QStringLiteral(":/editor/icon3rc_16") : QStringLiteral(":/editor/icon2rc_16"));
     setWindowIcon(icon);
     if (parentWidget())
         parentWidget()->setWindowIcon(icon);

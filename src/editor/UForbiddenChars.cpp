@@ -74,10 +74,10 @@ QWidget *ForbiddenCharsNotice(const QString &text, QWidget *parent)
     image->setFixedSize(32, 32);
     row->addWidget(image, 0, Qt::AlignTop);
     auto *label = new QLabel(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")), notice);
-    label->setObjectName(QStringLiteral("LabelNotice"));
+    label->setObjectName(QStringLiteral("Label10"));
     row->addWidget(label, 0, Qt::AlignVCenter);
     auto *chars = new QLabel(QStringLiteral("&   ^"), notice);
-    chars->setObjectName(QStringLiteral("LabelChars"));
+    chars->setObjectName(QStringLiteral("Label11"));
     chars->setTextFormat(Qt::PlainText);
     QFont bold = chars->font();
     bold.setBold(true);
