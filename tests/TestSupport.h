@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
@@ -28,13 +29,18 @@ inline bool writeBytes(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-// Settings of a test never touch the user's own: a temporary XDG_CONFIG_HOME, set before any
-// QSettings is made, and Qt's test mode for the standard paths.
+// Settings of a test never touch the user's own, nor another test's running at the same time: a
+// temporary folder of this process for the user's and the machine-wide settings, set before any
+// QSettings is made. (In test mode Qt would share ~/.qttest/config between all tests.)
 inline void usePrivateSettings()
 {
     static QTemporaryDir configHome;
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, configHome.filePath(QStringLiteral("user")));
+        QSettings::setPath(format, QSettings::SystemScope, configHome.filePath(QStringLiteral("system")));
+    }
 }
 
 } // namespace testsupport
