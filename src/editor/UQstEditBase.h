@@ -39,6 +39,8 @@ public:
     QLineEdit *Edit3;
     QLineEdit *Edit4;
     QLineEdit *AnswerEdit(int number) const; // 1..4
+    // The edit box that has the focus, or none: where the edit commands and the character map act.
+    QLineEdit *ActiveEdit() const;
 
     QMenuBar *MainMenu;
     QAction *miQstNew, *miQstExitOK, *miQstExitCancel;
@@ -55,8 +57,6 @@ protected:
     // its edit box; the variants add their own column 2).
     QLabel *LabelAnswers;
     QGridLayout *AnswerGrid;
-    // The edit box that has the focus, or none.
-    QLineEdit *ActiveEdit() const;
     // The five texts from a pasted block, the variants set their marks.
     void FillFields(const TQst &fields);
 
