@@ -1,13 +1,24 @@
 #include "UMain.h"
-#include "URandom.h"
+#include "UMessages.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    Randomize();
-    TfrmMain window;
+
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize();
+    if (size.width() < kMinimumScreen.width() || size.height() < kMinimumScreen.height()) {
+        // The message keeps its odd line breaks (LF, then CR); a box shows them as one break each.
+        ShowError(QString(kScreenTooSmallText).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
+        return 0;
+    }
+
+    TMainStartup startup;
+    startup.Arguments = app.arguments().mid(1);
+    TfrmMain window(startup);
     window.show();
     return app.exec();
 }

@@ -1,0 +1,96 @@
+#pragma once
+// The frame of the presenter's dialogs: a borderless black window with a white frame, a portrait
+// with a name strip under it on the left, and room for the text and the picture buttons. Every
+// dialog of the game is made, shown modally and released inside its show function.
+
+#include "UTypes.h"
+
+#include <QDialog>
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QPoint>
+#include <QSize>
+
+class TGameSounds;
+class TImage;
+
+// What the dialogs read from the game's main window: where it is, its pictures, the presenter and
+// the working settings. The main window registers itself; without it (a dialog on its own) the
+// dialogs fall back to the top-left corner, the built-in pictures and the default settings.
+class TDialogHost
+{
+public:
+    virtual ~TDialogHost() = default;
+    // Screen position of the main window's outer frame.
+    virtual QPoint MainWindowPos() const = 0;
+    // Client size of the board (PanelMain).
+    virtual QSize MainPanelClientSize() const = 0;
+    // One of the bitmaps loaded at start-up (the positions of BitmapResources).
+    virtual QPixmap Bitmap(int index) const = 0;
+    virtual QString PresenterName() const = 0;
+    // The own presenter's portrait (null for the built-in one).
+    virtual QPixmap PresenterPhoto() const = 0;
+    virtual const TOptions &Options() const = 0;
+    // The game's sounds; null when there are none.
+    virtual TGameSounds *Sounds() const = 0;
+};
+
+void SetDialogHost(TDialogHost *host);
+TDialogHost *DialogHost();
+
+// Fonts of the dialogs by pixel size. Where the look's own faces are missing, metric-compatible
+// faces stand in.
+QFont SansFont(int pixelSize, bool bold);   // "MS Sans Serif"
+QFont SmallFont(int pixelSize, bool bold);  // "Small Fonts"
+QFont SerifFont(int pixelSize, bool bold);  // "Times New Roman"
+
+// The press look of a picture button: moved `distance` pixels right and down for 100 ms, painted
+// in that place, then moved back.
+void PressEffect(QWidget *control, int distance);
+
+class TfrmDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmDialog(QWidget *parent = nullptr);
+
+    // The name strip: bold "MS Sans Serif" 8 pt when the text fits the strip, else bold
+    // "Small Fonts" 7 pt.
+    void SetPanelName(const QString &text);
+    // Picture 7 (player), 8 (telephone) or 9 (presenter: the own presenter's photo with a white
+    // frame when one is configured).
+    void SetPicture(int index);
+    // The player's own photo file, stretched and framed; picture 7 when it cannot be loaded.
+    void LoadUserPhoto();
+    // The presenter's portrait and name.
+    void ShowPresenter();
+
+    TImage *Image = nullptr;
+    QLabel *PanelName = nullptr;
+
+    static constexpr int kClientWidth = 448;
+    static constexpr int kClientHeight = 197;
+
+protected:
+    // Places the window over the board (a quarter down, centred).
+    void PlaceOverBoard();
+    // Whether the window may close now; asked before any way of closing except done().
+    virtual bool FormCloseQuery() { return true; }
+    // Runs once, as the window closes.
+    virtual void FormClose() {}
+
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+public slots:
+    void reject() override;
+    void done(int result) override;
+
+private:
+    bool m_closed = false;
+};
+
+// Picture with a white frame drawn on it, as own photos are shown.
+QPixmap FramedPhoto(const QPixmap &photo, QSize size);

@@ -1,0 +1,64 @@
+#include "UDlg40.h"
+
+#include "UConsts.h"
+#include "UImage.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+TfrmDlg40::TfrmDlg40(QWidget *parent)
+    : TfrmDialog(parent)
+{
+    setObjectName(QStringLiteral("frmDlg40"));
+    Image->hide();
+    PanelName->hide();
+    setCursor(Qt::PointingHandCursor);
+
+    EndPicture.load(ResourcePath(JpegEndImage));
+    const QSize size = EndPicture.isNull() ? QSize(JpegEndImage.Width, JpegEndImage.Height)
+                                           : EndPicture.size();
+    setFixedSize(size);
+    // Higher up than the other dialogs: a third down the board, less a third of its own height.
+    const TDialogHost *host = DialogHost();
+    const QPoint main = host->MainWindowPos();
+    const QSize board = host->MainPanelClientSize();
+    move(main.x() + board.width() / 2 - width() / 2,
+         main.y() + board.height() / 3 - height() / 3 - 10);
+}
+
+void TfrmDlg40::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    if (!EndPicture.isNull())
+        painter.drawImage(rect(), EndPicture);
+    painter.setPen(Qt::white);
+    const int w = width() - 1;
+    const int h = height() - 1;
+    painter.drawLine(0, 0, w, 0);
+    painter.drawLine(w, 0, w, h);
+    painter.drawLine(w, h, 0, h);
+    painter.drawLine(0, h, 0, 0);
+}
+
+void TfrmDlg40::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        close();
+}
+
+void TfrmDlg40::keyPressEvent(QKeyEvent *event)
+{
+    event->accept();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+        || event->key() == Qt::Key_Escape)
+        close();
+}
+
+bool ShowDlg40()
+{
+    TfrmDlg40 dialog;
+    dialog.exec();
+    return true;
+}
