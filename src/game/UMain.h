@@ -193,7 +193,7 @@ public:
     // Whether the game is closing after a fatal error; the flow stops where it stands.
     bool Closing() const { return m_closing; }
 
-    // ---- lifelines and the other windows (UMainCommands.cpp) -------------------------------
+    // ---- lifelines and the out-of-game marking (UMainLifelines.cpp) ------------------------
     void SetLifelineState(int lifeline, bool available);
     void ImageHelpClick(TImage *sender);
     bool ConfirmLifeline();
@@ -201,6 +201,8 @@ public:
     void UsePhone();
     void UseAudience();
     void ShowOutOfGame(int rightAnswer);
+
+    // ---- the other windows (UMainCommands.cpp) --------------------------------------------
     void EnterHighScore(qint32 amount);
     void ShowLog(const QStringList &lines);
     void ShowHighScore();
