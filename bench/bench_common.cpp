@@ -34,10 +34,21 @@ QByteArray readAll(const QString &path)
     return f.readAll();
 }
 
-// Reading the bytes and cutting them into lines: what any line reader must do at least.
-QList<QByteArray> readAndSplit(const QString &path)
+// Reading the bytes and cutting them into lines of text: what any reader of a text file does at
+// least (one string per line, with the cheapest 8-bit decoding there is).
+QStringList readAndSplit(const QString &path)
 {
-    return readAll(path).split('\n');
+    QStringList lines;
+    const QByteArray bytes = readAll(path);
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        lines.append(QString::fromLatin1(QByteArrayView(bytes).sliced(start, end - start)));
+        start = end + 1;
+    }
+    return lines;
 }
 
 void writeBytes(const QString &path, const QByteArray &bytes)
@@ -61,7 +72,7 @@ int main(int argc, char *argv[])
 
     bool ok = true;
     // Each result is kept until the next run starts, outside the clock.
-    QList<QByteArray> lines;
+    QStringList lines;
     QList<TCtg> loaded;
     const auto freeResults = [&] {
         lines.clear();

@@ -1,7 +1,6 @@
 #include "UCodec.h"
 
 #include <array>
-#include <cstring>
 
 namespace {
 // Bytes 0x80..0xFF of Windows-1250. The five bytes the code page leaves undefined (81, 83, 88, 90,
@@ -25,15 +24,6 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
 
-struct ReverseTable {
-    std::array<unsigned char, 0x2200> bytes{}; // 0 = not representable
-    ReverseTable()
-    {
-        for (int i = 0; i < 128; ++i)
-            bytes[kHighHalf[i]] = static_cast<unsigned char>(0x80 + i);
-    }
-};
-
 // All 256 bytes, so that decoding is one lookup per byte.
 const std::array<char16_t, 256> &full()
 {
@@ -48,57 +38,61 @@ const std::array<char16_t, 256> &full()
     return table;
 }
 
-const ReverseTable &reverse()
+// From a character below U+2200 (the highest the code page holds) to its byte, or -1; one table
+// for any text and one that also refuses the line breaks and byte 1A.
+struct ReverseTables {
+    std::array<qint16, 0x2200> any;
+    std::array<qint16, 0x2200> line;
+    ReverseTables()
+    {
+        any.fill(-1);
+        for (int c = 0; c < 128; ++c)
+            any[c] = static_cast<qint16>(c);
+        for (int i = 0; i < 128; ++i)
+            any[kHighHalf[i]] = static_cast<qint16>(0x80 + i);
+        line = any;
+        line['\n'] = line['\r'] = line[0x1a] = -1;
+    }
+};
+
+const ReverseTables &reverse()
 {
-    static const ReverseTable table;
-    return table;
+    static const ReverseTables tables;
+    return tables;
 }
 } // namespace
 
-QString DecodeCp1250(QByteArrayView bytes)
+void DecodeCp1250Into(QByteArrayView bytes, QChar *out)
 {
     static const auto &table = full();
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    char16_t *dst = reinterpret_cast<char16_t *>(out);
     const auto *src = reinterpret_cast<const unsigned char *>(bytes.data());
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = table[src[i]];
+        dst[i] = table[src[i]];
+}
+
+QString DecodeCp1250(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    DecodeCp1250Into(bytes, text.data());
     return text;
 }
 
-bool EncodeCp1250(QStringView text, QByteArray &out)
+bool EncodeCp1250(QStringView text, QByteArray &out, bool singleLine)
 {
-    const auto &table = reverse();
+    const auto &table = singleLine ? reverse().line : reverse().any;
     const qsizetype start = out.size();
     out.resize(start + text.size());
     char *dst = out.data() + start;
     const char16_t *src = reinterpret_cast<const char16_t *>(text.data());
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        // Four ASCII characters at a time: the common case in any Hungarian text.
-        if (i + 4 <= n) {
-            quint64 word;
-            std::memcpy(&word, src + i, 8);
-            if ((word & 0xFF80FF80FF80FF80ull) == 0) {
-                dst[0] = static_cast<char>(src[i]);
-                dst[1] = static_cast<char>(src[i + 1]);
-                dst[2] = static_cast<char>(src[i + 2]);
-                dst[3] = static_cast<char>(src[i + 3]);
-                dst += 4;
-                i += 4;
-                continue;
-            }
-        }
-        const char16_t u = src[i++];
-        if (u < 0x80) {
-            *dst++ = static_cast<char>(u);
-        } else if (u < table.bytes.size() && table.bytes[u] != 0) {
-            *dst++ = static_cast<char>(table.bytes[u]);
-        } else {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = src[i];
+        const qint16 b = u < table.size() ? table[u] : qint16(-1);
+        if (b < 0) {
             out.resize(start);
             return false;
         }
+        dst[i] = static_cast<char>(b);
     }
     return true;
 }
@@ -110,10 +104,10 @@ bool CanEncodeCp1250(QStringView text)
 
 qsizetype FirstUnencodableCp1250(QStringView text)
 {
-    const auto &table = reverse();
+    const auto &table = reverse().any;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
-        if (u >= 0x80 && (u >= table.bytes.size() || table.bytes[u] == 0))
+        if (u >= table.size() || table[u] < 0)
             return i;
     }
     return -1;

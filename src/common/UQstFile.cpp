@@ -2,6 +2,7 @@
 
 #include "UCodec.h"
 #include "UStrUtils.h"
+#include "UTextFile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -15,16 +16,6 @@ QString SaveFailedMessage(const QString &path)
 {
     return path + QStringLiteral("\r\n\r\nA fájl mentése sikertelen.");
 }
-
-namespace {
-// Readers take LF or CR LF as the end of a line and byte 1A as the end of the file.
-QByteArrayView untilEndOfFile(const QByteArray &bytes)
-{
-    const qsizetype eof = bytes.indexOf('\x1a');
-    return eof < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(eof);
-}
-
-} // namespace
 
 TQstFileKind DetectQstFileKind(const QString &path)
 {
@@ -45,7 +36,10 @@ TQstFileKind DetectQstFileKind(const QString &path)
         if (nl >= 0)
             break;
     }
-    const QString line = TrimText(DecodeCp1250(untilEndOfFile(first)));
+    const qsizetype eof = first.indexOf('\x1a');
+    if (eof >= 0)
+        first.truncate(eof);
+    const QString line = TrimText(DecodeCp1250(first));
     if (line.isEmpty() || line.at(0) != QLatin1Char('#'))
         return fkNormal;
     return UpperText(line).contains(QLatin1String("KVR")) ? fkSort : fkNormal;
@@ -67,17 +61,6 @@ TQst ParseQstLine(QStringView rest)
 }
 
 namespace {
-QByteArrayView trimmed(QByteArrayView line)
-{
-    qsizetype begin = 0;
-    qsizetype end = line.size();
-    while (begin < end && static_cast<unsigned char>(line[begin]) <= 32)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(line[end - 1]) <= 32)
-        --end;
-    return line.sliced(begin, end - begin);
-}
-
 // The same split as ParseQstLine, on the file's bytes: decoding each field straight into its own
 // string spares a decoded copy of the whole file.
 TQst parseQstBytes(QByteArrayView rest)
@@ -98,30 +81,17 @@ TQst parseQstBytes(QByteArrayView rest)
 
 bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error)
 {
-    QFile file(path);
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    if (!ReadTextFile(path, bytes)) {
         if (error)
             *error = ReadFailedMessage(path);
         return false;
     }
-
-    // Every byte at or below 32 means the same in the code page as in Unicode, so lines can be
-    // found and trimmed before decoding.
-    const QByteArrayView text = untilEndOfFile(bytes);
     bool inCategory = false;
     TCtg current;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
-        const QByteArrayView line = trimmed(text.sliced(start, end - start));
-        start = end + 1;
+    ForEachTrimmedLine(bytes, [&](QByteArrayView line) {
         if (line.isEmpty())
-            continue;
+            return;
         if (!inCategory) {
             if (line[0] == '<') {
                 current = TCtg();
@@ -134,22 +104,16 @@ bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error)
         } else if (line[0] == '=') {
             current.AddQst(parseQstBytes(line.sliced(1)));
         }
-    }
+    });
     if (inCategory)
         categories.append(std::move(current));
     return true;
 }
 
 namespace {
-// A line break or byte 1A inside a text would cut the file short for every reader.
 bool appendText(QByteArray &out, QStringView text)
 {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 32 && (u == '\n' || u == '\r' || u == 0x1a))
-            return false;
-    }
-    return EncodeCp1250(text, out);
+    return EncodeCp1250(text, out, /*singleLine=*/true);
 }
 } // namespace
 

@@ -7,12 +7,55 @@
 #include <QSaveFile>
 
 namespace {
-const QLatin1String kCrLf("\r\n");
-
-bool writeExport(const QString &path, const QString &text, QString *error)
+// Collects an export's bytes as it is built. A text the code page cannot hold spoils the whole
+// export, so that nothing half-encoded is ever written.
+class TExportWriter
 {
-    QByteArray bytes;
-    bool ok = EncodeCp1250(text, bytes);
+public:
+    explicit TExportWriter(const QList<TCtg> &categories, qsizetype perQuestion)
+    {
+        // Room for all the texts, so that a large export is not copied over and over as it grows.
+        qsizetype size = 256;
+        for (const TCtg &ctg : categories) {
+            size += 2 * ctg.Name.size() + 64;
+            for (const TQst &q : ctg.questions())
+                size += q.Question.size() + q.Answer1.size() + q.Answer2.size() + q.Answer3.size()
+                        + q.Answer4.size() + ctg.Name.size() + perQuestion;
+        }
+        m_bytes.reserve(size);
+    }
+
+    TExportWriter &operator<<(QStringView text)
+    {
+        m_ok = EncodeCp1250(text, m_bytes) && m_ok;
+        return *this;
+    }
+    TExportWriter &operator<<(const QString &text) { return *this << QStringView(text); }
+    TExportWriter &operator<<(const char *ascii)
+    {
+        m_bytes.append(ascii);
+        return *this;
+    }
+    TExportWriter &operator<<(char ascii)
+    {
+        m_bytes.append(ascii);
+        return *this;
+    }
+
+    bool finish(QByteArray &out)
+    {
+        out = std::move(m_bytes);
+        return m_ok;
+    }
+
+private:
+    QByteArray m_bytes;
+    bool m_ok = true;
+};
+
+bool writeExport(const QString &path, bool encoded, const QByteArray &bytes, QString *error)
+{
+    bool ok = encoded;
     if (ok) {
         QSaveFile file(path);
         ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
@@ -21,21 +64,29 @@ bool writeExport(const QString &path, const QString &text, QString *error)
         *error = SaveFailedMessage(path);
     return ok;
 }
+
+void writeCsvField(TExportWriter &out, QStringView text)
+{
+    if (text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('"')))
+        out << CsvQuote(text.toString());
+    else
+        out << text;
+}
 } // namespace
 
-QString ExportTxtText(const QList<TCtg> &categories)
+bool ExportTxtBytes(const QList<TCtg> &categories, QByteArray &bytes)
 {
-    QString out;
+    TExportWriter out(categories, 12);
     for (const TCtg &ctg : categories) {
-        out += QLatin1String("<=== ") + ctg.Name + QLatin1String(" ===>") + kCrLf + kCrLf;
+        out << "<=== " << ctg.Name << " ===>\r\n\r\n";
         for (const TQst &q : ctg.questions()) {
-            out += q.Question + kCrLf;
+            out << q.Question << "\r\n";
             for (int i = 1; i <= 4; ++i)
-                out += q.answer(i) + kCrLf;
-            out += kCrLf;
+                out << q.answer(i) << "\r\n";
+            out << "\r\n";
         }
     }
-    return out;
+    return out.finish(bytes);
 }
 
 QString CsvQuote(const QString &text)
@@ -48,40 +99,26 @@ QString CsvQuote(const QString &text)
     return result;
 }
 
-namespace {
-void appendCsvField(QString &out, QStringView text)
+bool ExportCsvBytes(const QList<TCtg> &categories, QByteArray &bytes)
 {
-    if (text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('"')))
-        out += CsvQuote(text.toString());
-    else
-        out += text;
-}
-} // namespace
-
-QString ExportCsvText(const QList<TCtg> &categories)
-{
-    QString out;
+    TExportWriter out(categories, 16);
     for (const TCtg &ctg : categories) {
         for (const TQst &q : ctg.questions()) {
             int correct = 0;
-            appendCsvField(out, q.Question);
+            writeCsvField(out, q.Question);
             for (int i = 1; i <= 4; ++i) {
                 QStringView answer = q.answer(i);
                 if (answer.startsWith(QLatin1Char('&'))) {
                     correct = i; // with several marks the last one counts
                     answer = answer.sliced(1);
                 }
-                out += QLatin1Char(';');
-                appendCsvField(out, answer);
+                out << ';';
+                writeCsvField(out, answer);
             }
-            out += QLatin1Char(';');
-            out += QLatin1Char(char('0' + correct));
-            out += QLatin1Char(';');
-            out += ctg.Name;
-            out += kCrLf;
+            out << ';' << char('0' + correct) << ';' << ctg.Name << "\r\n";
         }
     }
-    return out;
+    return out.finish(bytes);
 }
 
 QString HtmlEscape(const QString &text)
@@ -107,38 +144,42 @@ QString HtmlAnswer(const QString &answer)
     return HtmlEscape(answer);
 }
 
-QString ExportHtmlText(const QString &title, const QList<TCtg> &categories)
+bool ExportHtmlBytes(const QString &title, const QList<TCtg> &categories, QByteArray &bytes)
 {
-    QString out = QLatin1String("<html>\r\n<head>\r\n<title>") + HtmlEscape(title)
-                  + QLatin1String("</title>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; "
-                                  "charset=iso-8859-2\">\r\n<meta http-equiv=\"Content-language\" "
-                                  "content=\"Hungary\">\r\n</head>\r\n<body>\r\n")
-                  + kCrLf;
+    TExportWriter out(categories, 48);
+    out << "<html>\r\n<head>\r\n<title>" << HtmlEscape(title)
+        << "</title>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\">\r\n"
+           "<meta http-equiv=\"Content-language\" content=\"Hungary\">\r\n</head>\r\n<body>\r\n\r\n";
     for (const TCtg &ctg : categories) {
-        out += QLatin1String("<h2 style=\"background-color: #DEDEDE\">") + HtmlEscape(ctg.Name)
-               + QLatin1String("</h2>\r\n") + kCrLf;
+        out << "<h2 style=\"background-color: #DEDEDE\">" << HtmlEscape(ctg.Name) << "</h2>\r\n\r\n";
         for (const TQst &q : ctg.questions()) {
-            out += QLatin1String("<p>\r\n") + HtmlEscape(q.Question) + QLatin1String("<br>\r\n");
+            out << "<p>\r\n" << HtmlEscape(q.Question) << "<br>\r\n";
             for (int i = 1; i <= 3; ++i)
-                out += HtmlAnswer(q.answer(i)) + QLatin1String("<br>\r\n");
-            out += HtmlAnswer(q.Answer4) + QLatin1String("\r\n</p>") + kCrLf + kCrLf;
+                out << HtmlAnswer(q.answer(i)) << "<br>\r\n";
+            out << HtmlAnswer(q.Answer4) << "\r\n</p>\r\n\r\n";
         }
     }
-    out += QLatin1String("</body>\r\n</html>") + kCrLf;
-    return out;
+    out << "</body>\r\n</html>\r\n";
+    return out.finish(bytes);
 }
 
 bool ExportTxt(const QString &path, const QList<TCtg> &categories, QString *error)
 {
-    return writeExport(path, ExportTxtText(categories), error);
+    QByteArray bytes;
+    const bool encoded = ExportTxtBytes(categories, bytes);
+    return writeExport(path, encoded, bytes, error);
 }
 
 bool ExportCsv(const QString &path, const QList<TCtg> &categories, QString *error)
 {
-    return writeExport(path, ExportCsvText(categories), error);
+    QByteArray bytes;
+    const bool encoded = ExportCsvBytes(categories, bytes);
+    return writeExport(path, encoded, bytes, error);
 }
 
 bool ExportHtml(const QString &path, const QList<TCtg> &categories, QString *error)
 {
-    return writeExport(path, ExportHtmlText(QFileInfo(path).fileName(), categories), error);
+    QByteArray bytes;
+    const bool encoded = ExportHtmlBytes(QFileInfo(path).fileName(), categories, bytes);
+    return writeExport(path, encoded, bytes, error);
 }

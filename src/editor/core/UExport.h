@@ -13,10 +13,10 @@ bool ExportTxt(const QString &path, const QList<TCtg> &categories, QString *erro
 bool ExportCsv(const QString &path, const QList<TCtg> &categories, QString *error = nullptr);
 bool ExportHtml(const QString &path, const QList<TCtg> &categories, QString *error = nullptr);
 
-// The texts the exports write, before encoding.
-QString ExportTxtText(const QList<TCtg> &categories);
-QString ExportCsvText(const QList<TCtg> &categories);
-QString ExportHtmlText(const QString &title, const QList<TCtg> &categories);
+// The bytes the exports write; false when some text cannot be encoded.
+bool ExportTxtBytes(const QList<TCtg> &categories, QByteArray &bytes);
+bool ExportCsvBytes(const QList<TCtg> &categories, QByteArray &bytes);
+bool ExportHtmlBytes(const QString &title, const QList<TCtg> &categories, QByteArray &bytes);
 
 // Doubles the double quotes of a field and encloses it in quotes when it holds ";" or a quote.
 QString CsvQuote(const QString &text);

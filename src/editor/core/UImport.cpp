@@ -3,8 +3,8 @@
 #include "UCodec.h"
 #include "UQstFile.h"
 #include "UStrUtils.h"
+#include "UTextFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -62,10 +62,9 @@ const QList<TTrivoType> &TrivoTypes()
     return types;
 }
 
-QList<QByteArrayView> SplitBySeparator(QByteArrayView text, char separator)
+TFieldList SplitBySeparator(QByteArrayView text, char separator)
 {
-    QList<QByteArrayView> pieces;
-    pieces.reserve(8);
+    TFieldList pieces;
     for (;;) {
         const qsizetype at = text.indexOf(separator);
         if (at < 0)
@@ -107,56 +106,52 @@ QString ImportedDocumentCaption(const QString &path)
     return dot < 0 ? name : name.left(dot);
 }
 
+namespace {
+// "&" and the decoded text in one allocation: the correct answer of every imported question.
+QString markedAnswer(QByteArrayView bytes)
+{
+    QString text(bytes.size() + 1, Qt::Uninitialized);
+    text[0] = QLatin1Char('&');
+    DecodeCp1250Into(bytes, text.data() + 1);
+    return text;
+}
+} // namespace
+
 TImportResult ImportTrivoNormal(const QString &path, QList<TCtg> &categories)
 {
     TImportResult result;
-    QFile file(path);
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    if (!ReadTextFile(path, bytes)) {
         result.error = ReadFailedMessage(path);
         return result;
     }
-    const qsizetype eof = bytes.indexOf('\x1a');
-    if (eof >= 0)
-        bytes.truncate(eof);
-
-    // Lines, blanks and the separator "§" (byte A7) can all be found in the bytes; only the
-    // fields that are kept get decoded.
-    const char separator = '\xA7';
-    const QByteArrayView text(bytes);
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
-        QByteArrayView line = text.sliced(start, end - start);
-        start = end + 1;
-        while (!line.isEmpty() && static_cast<unsigned char>(line.front()) <= 32)
-            line = line.sliced(1);
-        while (!line.isEmpty() && static_cast<unsigned char>(line.back()) <= 32)
-            line.chop(1);
-        const QList<QByteArrayView> fields = SplitBySeparator(line, separator);
+    // Files list their questions by category, so the category of the line before is usually the
+    // one wanted again.
+    QByteArray lastCode;
+    int lastIndex = -1;
+    ForEachTrimmedLine(bytes, [&](QByteArrayView line) {
+        const TFieldList fields = SplitBySeparator(line, '\xA7'); // "§" in the code page
         if (fields.size() != 7)
-            continue; // empty, header and comment lines
+            return; // empty, header and comment lines
         TQst qst;
         qst.Question = DecodeCp1250(fields[1]);
-        qst.Answer1 = QLatin1Char('&') + DecodeCp1250(fields[2]);
+        qst.Answer1 = markedAnswer(fields[2]);
         qst.Answer2 = DecodeCp1250(fields[3]);
         qst.Answer3 = DecodeCp1250(fields[4]);
         qst.Answer4 = DecodeCp1250(fields[5]);
-        const QString name = TrivoCategoryName(DecodeCp1250(fields[0]));
-        const int index = FindCategory(categories, name);
-        if (index >= 0) {
-            categories[index].AddQst(std::move(qst));
-        } else {
-            TCtg ctg;
-            ctg.Name = name;
-            ctg.AddQst(std::move(qst));
-            categories.append(std::move(ctg));
+        if (lastIndex < 0 || fields[0] != QByteArrayView(lastCode)) {
+            const QString name = TrivoCategoryName(DecodeCp1250(fields[0]));
+            lastIndex = FindCategory(categories, name);
+            if (lastIndex < 0) {
+                TCtg ctg;
+                ctg.Name = name;
+                categories.append(std::move(ctg));
+                lastIndex = static_cast<int>(categories.size()) - 1;
+            }
+            lastCode = fields[0].toByteArray();
         }
-    }
+        categories[lastIndex].AddQst(std::move(qst));
+    });
     result.ok = true;
     result.caption = ImportedDocumentCaption(path);
     return result;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 struct TTrivoType {
     QString Code;
@@ -21,7 +22,8 @@ const QList<TTrivoType> &TrivoTypes();
 
 // The pieces of a line of the file between the separators; n separators give n + 1 pieces,
 // empty ones kept. Works on the file's bytes: the separator "§" is the single byte A7.
-QList<QByteArrayView> SplitBySeparator(QByteArrayView text, char separator);
+using TFieldList = QVarLengthArray<QByteArrayView, 8>;
+TFieldList SplitBySeparator(QByteArrayView text, char separator);
 // The category name of a code (compared in upper case), or the unknown-category name.
 QString TrivoCategoryName(const QString &code);
 // Index of the first category whose name equals `name` exactly, or -1.

@@ -1,7 +1,20 @@
 #include "TestSupport.h"
+#include "UCodec.h"
 #include "UExport.h"
 
 namespace {
+QString csvText(const QList<TCtg> &categories)
+{
+    QByteArray bytes;
+    return ExportCsvBytes(categories, bytes) ? DecodeCp1250(bytes) : QString();
+}
+
+QString htmlText(const QList<TCtg> &categories)
+{
+    QByteArray bytes;
+    return ExportHtmlBytes(QStringLiteral("t"), categories, bytes) ? DecodeCp1250(bytes) : QString();
+}
+
 // A quiz document: one category with two questions, and an empty category.
 QList<TCtg> quizDocument()
 {
@@ -85,7 +98,7 @@ private slots:
         TCtg c;
         c.Name = "K";
         c.AddQst({"q", answers[0], answers[1], answers[2], answers[3]});
-        const QStringList fields = ExportCsvText({c}).chopped(2).split(';');
+        const QStringList fields = csvText({c}).chopped(2).split(';');
         QCOMPARE(fields.size(), 7);
         QCOMPARE(fields[5], number);
         QVERIFY(!fields.mid(1, 4).join("").startsWith('&'));
@@ -113,7 +126,7 @@ private slots:
         TCtg c;
         c.Name = "<i>";
         c.AddQst({"<script>alert(1)</script>", "&a<b", "x>y", "\"", "Tom & Jerry"});
-        const QString html = ExportHtmlText("t", {c});
+        const QString html = htmlText({c});
         QVERIFY(!html.contains("<script>"));
         QVERIFY(html.contains("&lt;script&gt;alert(1)&lt;/script&gt;<br>"));
         QVERIFY(html.contains("<b>a&lt;b</b><br>"));
@@ -123,8 +136,8 @@ private slots:
 
     void orderingHasNoBoldAnswerAndNoCorrectNumber()
     {
-        QVERIFY(!ExportHtmlText("t", orderingDocument()).contains("<b>"));
-        QVERIFY(ExportCsvText(orderingDocument()).endsWith(";0;Sorrend\r\n"));
+        QVERIFY(!htmlText(orderingDocument()).contains("<b>"));
+        QVERIFY(csvText(orderingDocument()).endsWith(";0;Sorrend\r\n"));
     }
 
     void failuresKeepTheOldFile()

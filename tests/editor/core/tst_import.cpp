@@ -44,7 +44,7 @@ private slots:
     void splitKeepsEmptyPieces()
     {
         QCOMPARE(SplitBySeparator("a\xA7\xA7" "b\xA7", '\xA7'),
-                 (QList<QByteArrayView>{"a", "", "b", ""}));
+                 (TFieldList{"a", "", "b", ""}));
         QCOMPARE(SplitBySeparator("", '\xA7').size(), 1);
     }
 
