@@ -1,0 +1,50 @@
+#pragma once
+// The high-score window with its three tables, and the end-of-game step that enters a result.
+
+#include "UHighScores.h"
+#include "UStrUtils.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+
+class TfrmHighScore : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmHighScore(QWidget *parent = nullptr);
+
+    // Fills the three lists, places 1 to 15 in order.
+    void FillTables(const THighScoreTables &tables);
+    // Shows the tab of `page` (0 normal, 1 chaotic, 2 data file; anything else normal) and, when
+    // `position` is 1..15, selects that place in it and gives its list the focus.
+    void ShowPosition(int position, int page);
+
+    QLabel *Image1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QTabWidget *PageControl = nullptr;
+    QTreeWidget *ListViewNormal = nullptr;
+    QTreeWidget *ListViewChaotic = nullptr;
+    QTreeWidget *ListViewDataFile = nullptr;
+    QPushButton *btnOK = nullptr;
+
+    std::array<QTreeWidget *, 3> Lists() const { return {ListViewNormal, ListViewChaotic, ListViewDataFile}; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// Shows the tables; true when the window was closed with OK.
+bool ShowHighScore(const THighScoreTables &tables, int position, int page);
+
+// The end of a game that may enter the table of `gameMode`: when the prize takes a place, the
+// player is asked for a name (offered: `playerName`, or `userName` when that is blank), which
+// becomes the new `playerName`; the result is inserted and the tables are shown with it selected.
+// Returns the place taken, or -1.
+int EnterHighScore(THighScoreTables &tables, int gameMode, qint32 prize, TDateTime time, QString &playerName,
+                   const QString &userName);
