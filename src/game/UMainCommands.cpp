@@ -8,24 +8,64 @@
 #include "UGameSounds.h"
 #include "UImage.h"
 #include "ULifelines.h"
+#include "UGameAbout.h"
+#include "UHighScore.h"
+#include "ULog.h"
+#include "UOptions.h"
+#include "UReadMe.h"
+#include "USavedGameCommands.h"
 
 #include <QAction>
 
 // ---- the other windows ----------------------------------------------------------------------
-// Until the high-score, log, settings, saved-game, read-me and About windows are in, their
-// commands do nothing visible.
 
-void TfrmMain::EnterHighScore(qint32) {}
-void TfrmMain::ShowLog(const QStringList &) {}
-void TfrmMain::ShowHighScore() {}
-bool TfrmMain::ShowOptions(TOptions &)
+void TfrmMain::EnterHighScore(qint32 amount)
 {
-    return false;
+    ::EnterHighScore(HighScores, Bank.GameMode, amount, GameTime, PlayerName, Options.UserName);
 }
-void TfrmMain::ShowReadMe() {}
-void TfrmMain::ShowAbout() {}
-void TfrmMain::SaveGameCommand() {}
-void TfrmMain::OpenGameCommand() {}
+
+void TfrmMain::ShowLog(const QStringList &lines)
+{
+    ::ShowLog(lines);
+}
+
+void TfrmMain::ShowHighScore()
+{
+    ::ShowHighScore(HighScores, -1, 0);
+}
+
+bool TfrmMain::ShowOptions(TOptions &options)
+{
+    // A clearing of the high scores acts on our tables at once, whatever the dialog's answer.
+    return ::ShowOptions(options, HighScores, AppDir);
+}
+
+void TfrmMain::ShowReadMe()
+{
+    ::ShowReadMe();
+}
+
+void TfrmMain::ShowAbout()
+{
+    ::ShowAbout(GameAboutParams());
+}
+
+void TfrmMain::SaveGameCommand()
+{
+    if (Level < 1 || Level > kLevelCount)
+        return;
+    SavedGameState state;
+    state.Level = Level;
+    state.LifelineAvailable = LifelineAvailable;
+    SaveGameWithDialog(this, AppDir, state);
+}
+
+void TfrmMain::OpenGameCommand()
+{
+    const std::optional<TOpenedGame> game = OpenGameWithDialog(this, AppDir, Level > 0, Options.CfmOpen);
+    if (game)
+        StartGame(game->State, true, game->FileName);
+}
 
 void TfrmMain::ApplySettingsDialog()
 {
