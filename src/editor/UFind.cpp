@@ -1,7 +1,415 @@
 #include "UFind.h"
 
-// The find window is still to be written; the frame's command already calls here with its
-// settings, so that it only needs filling in.
-void ShowFindDialog(TFindValue &)
+#include "UChild.h"
+#include "UFindMatch.h"
+#include "UMain.h"
+#include "UMessages.h"
+#include "UStrUtils.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCollator>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace {
+const QStringList kColumnCaptions = {QStringLiteral("Kategória"), QStringLiteral("Kérdés szövege"),
+                                     QStringLiteral("1. válasz"), QStringLiteral("2. válasz"),
+                                     QStringLiteral("3. válasz"), QStringLiteral("4. válasz")};
+constexpr int kColumnWidths[] = {180, 500, 180, 180, 180, 180};
+
+void letMessagesRun()
 {
+    QCoreApplication::processEvents();
+}
+
+QIcon findButtonIcon(bool stop)
+{
+    return QIcon(stop ? QStringLiteral(":/BMP_BTNSTOP") : QStringLiteral(":/BMP_BTNFIND"));
+}
+} // namespace
+
+// --- radio group ----------------------------------------------------------------------------
+
+TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidget *parent)
+    : QGroupBox(caption, parent)
+    , m_group(new QButtonGroup(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 6);
+    layout->setSpacing(2);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        auto *button = new QRadioButton(items.at(i), this);
+        m_group->addButton(button, static_cast<int>(i));
+        layout->addWidget(button);
+    }
+    layout->addStretch(1);
+}
+
+int TRadioGroup::ItemIndex() const
+{
+    return m_group->checkedId();
+}
+
+void TRadioGroup::SetItemIndex(int index)
+{
+    if (QAbstractButton *button = m_group->button(index)) {
+        button->setChecked(true);
+        return;
+    }
+    // No item: none chosen.
+    m_group->setExclusive(false);
+    for (QAbstractButton *b : m_group->buttons())
+        b->setChecked(false);
+    m_group->setExclusive(true);
+}
+
+QRadioButton *TRadioGroup::Item(int index) const
+{
+    return qobject_cast<QRadioButton *>(m_group->button(index));
+}
+
+// --- the window -----------------------------------------------------------------------------
+
+TfrmFind::TfrmFind(TfrmMain *frame)
+    : QDialog(frame, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_frame(frame)
+{
+    setObjectName(QStringLiteral("frmFind"));
+    setWindowTitle(kFindCaption);
+    setSizeGripEnabled(true);
+
+    auto *labelText = new QLabel(QStringLiteral("Szöveg (vagy szövegrészlet):"), this);
+    EditText = new QLineEdit(this);
+    EditText->setObjectName(QStringLiteral("EditText"));
+    labelText->setBuddy(EditText);
+
+    rgWhere = new TRadioGroup(QStringLiteral("Keresés hol?"),
+                              {QStringLiteral("Csak a kérdések szövegében"), QStringLiteral("Csak a válaszokban"),
+                               QStringLiteral("Mindkettőben")},
+                              this);
+    rgWhere->setObjectName(QStringLiteral("rgWhere"));
+    rgFiles = new TRadioGroup(QStringLiteral("Mely fájlokban?"),
+                              {QStringLiteral("Csak az aktuálisban"), QStringLiteral("Az összes megnyitott fájlban")},
+                              this);
+    rgFiles->setObjectName(QStringLiteral("rgFiles"));
+    cbCaseSensitive = new QCheckBox(QStringLiteral("Kis- és nagybetűk között különbséget tesz"), this);
+    cbCaseSensitive->setObjectName(QStringLiteral("cbCaseSensitive"));
+
+    auto *labelResult = new QLabel(QStringLiteral("Eredmény:"), this);
+    ListView = new QTreeWidget(this);
+    ListView->setObjectName(QStringLiteral("ListView"));
+    labelResult->setBuddy(ListView);
+    ListView->setColumnCount(7);
+    ListView->setHeaderLabels(kColumnCaptions);
+    for (int i = 0; i < 6; ++i)
+        ListView->setColumnWidth(i, kColumnWidths[i]);
+    ListView->setColumnHidden(kDocumentColumn, true);
+    ListView->setRootIsDecorated(false);
+    ListView->setItemsExpandable(false);
+    ListView->setUniformRowHeights(true);
+    ListView->setAllColumnsShowFocus(true);
+    ListView->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView->setSortingEnabled(false); // the rows are ordered by SortResults alone
+    ListView->header()->setSectionsClickable(true);
+    ListView->header()->setSectionsMovable(false);
+    ListView->header()->setStretchLastSection(false);
+
+    StatusPanel = new QLabel(this);
+    StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
+    StatusPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StatusPanel->setTextFormat(Qt::PlainText);
+    StatusPanel->setContentsMargins(2, 1, 2, 1);
+
+    btnFind = new QPushButton(this);
+    btnFind->setObjectName(QStringLiteral("btnFind"));
+    btnFind->setDefault(true);
+    btnClose = new QPushButton(QStringLiteral("&Bezár"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setAutoDefault(false);
+    for (QPushButton *b : {btnFind, btnClose})
+        b->setMinimumSize(90, 25);
+    SetFindButton(false);
+
+    // The options beside the buttons; the text box and the list stretch with the window, the
+    // buttons keep to its right edge.
+    auto *options = new QVBoxLayout;
+    options->setSpacing(4);
+    options->addWidget(labelText);
+    options->addWidget(EditText);
+    options->addSpacing(4);
+    auto *groups = new QHBoxLayout;
+    groups->addWidget(rgWhere, 1);
+    groups->addWidget(rgFiles, 1);
+    options->addLayout(groups);
+    options->addWidget(cbCaseSensitive);
+
+    auto *buttons = new QVBoxLayout;
+    buttons->setSpacing(6);
+    buttons->addSpacing(labelText->sizeHint().height() + 4);
+    buttons->addWidget(btnFind);
+    buttons->addWidget(btnClose);
+    buttons->addStretch(1);
+
+    auto *top = new QHBoxLayout;
+    top->setSpacing(10);
+    top->addLayout(options, 1);
+    top->addLayout(buttons);
+
+    auto *main = new QVBoxLayout(this);
+    main->setContentsMargins(8, 8, 8, 8);
+    main->setSpacing(4);
+    main->addLayout(top);
+    main->addSpacing(4);
+    main->addWidget(labelResult);
+    main->addWidget(ListView, 1);
+    main->addWidget(StatusPanel);
+
+    setMinimumSize(570, 450);
+    resize(570, 450);
+
+    connect(btnFind, &QPushButton::clicked, this, &TfrmFind::btnFindClick);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ListView, &QTreeWidget::itemDoubleClicked, this, [this] { ListViewDblClick(); });
+    connect(ListView->header(), &QHeaderView::sectionClicked, this, &TfrmFind::ListViewColumnClick);
+
+    EditText->setFocus();
+}
+
+TfrmFind::~TfrmFind() = default;
+
+void TfrmFind::SetFindButton(bool stop)
+{
+    btnFind->setText(stop ? kStopButtonCaption : kFindButtonCaption);
+    btnFind->setIcon(findButtonIcon(stop));
+}
+
+void TfrmFind::done(int result)
+{
+    if (m_busy > 0) {
+        m_closePending = true;
+        m_pendingResult = result;
+        return;
+    }
+    FormClose();
+    QDialog::done(result);
+}
+
+void TfrmFind::finishBusy()
+{
+    if (--m_busy == 0 && m_closePending) {
+        m_closePending = false;
+        done(m_pendingResult);
+    }
+}
+
+void TfrmFind::FormClose()
+{
+    ListView->clear();
+}
+
+// --- searching ------------------------------------------------------------------------------
+
+void TfrmFind::btnFindClick()
+{
+    // A running search always stops, whatever the text box holds by now.
+    if (Searching) {
+        SetFindButton(false);
+        Searching = false;
+        letMessagesRun();
+        return;
+    }
+    if (TrimText(EditText->text()).isEmpty()) {
+        ShowErrorMsg(kNoSearchText);
+        return;
+    }
+
+    ++m_busy;
+    SetFindButton(true);
+    Searching = true;
+    StatusPanel->setText(kSearchRunning);
+    ListView->setUpdatesEnabled(false);
+    ListView->clear();
+    letMessagesRun();
+
+    QList<QPointer<TfrmChild>> documents;
+    if (m_frame) {
+        if (rgFiles->ItemIndex() == 1) {
+            for (TfrmChild *doc : m_frame->DocumentWindows())
+                documents << doc;
+        } else if (TfrmChild *active = m_frame->ActiveChild()) {
+            documents << active;
+        }
+    }
+    int filesWithMatches = 0;
+    for (qsizetype i = 0; i < documents.size(); ++i) {
+        if (documents.at(i) && SearchDocument(documents.at(i), static_cast<int>(i)) > 0)
+            ++filesWithMatches;
+    }
+
+    ListView->setUpdatesEnabled(true);
+    SortResults();
+    const int rows = ListView->topLevelItemCount();
+    StatusPanel->setText(rows == 0 ? kNothingFound
+                                   : QStringLiteral("Találat: %1  (%2 fájlban)").arg(rows).arg(filesWithMatches));
+    Searching = false;
+    SetFindButton(false);
+    letMessagesRun();
+    if (ListView->topLevelItemCount() == 0)
+        ShowInfoMsg(QLatin1Char('"') + EditText->text() + QLatin1Char('"') + QStringLiteral("\r\n\r\n") + kTextNotFound);
+    finishBusy();
+}
+
+int TfrmFind::SearchDocument(TfrmChild *document, int number)
+{
+    const QPointer<TfrmChild> doc(document);
+    const QString documentNumber = QString::number(number);
+    std::optional<TFindMatcher> matcher;
+    int found = 0;
+    for (int c = 0; doc && c < doc->CategoryCount(); ++c) {
+        if (!Searching)
+            break;
+        // The options may have changed while messages ran; they are read afresh, which between
+        // two yields is the same as reading them for every question.
+        const QString text = EditText->text();
+        const int where = rgWhere->ItemIndex();
+        const bool caseSensitive = cbCaseSensitive->isChecked();
+        if (!matcher || matcher->Text() != text || matcher->Where() != where
+            || matcher->CaseSensitive() != caseSensitive)
+            matcher.emplace(text, where, caseSensitive);
+
+        const TCtg &ctg = doc->Categories().at(c);
+        QList<QTreeWidgetItem *> rows;
+        for (const TQst &q : ctg.questions()) {
+            if (!matcher->Matches(q))
+                continue;
+            rows << new QTreeWidgetItem(QStringList{ctg.Name, q.Question, q.Answer1, q.Answer2, q.Answer3,
+                                                    q.Answer4, documentNumber});
+        }
+        ListView->addTopLevelItems(rows);
+        found += static_cast<int>(rows.size());
+        letMessagesRun();
+    }
+    return found;
+}
+
+void TfrmFind::SortResults()
+{
+    // Each distinct text gets its rank in the locale's order without regard to case once, so the
+    // sort itself compares numbers.
+    const int column = SortColumn == 1 ? 1 : 0;
+    QList<QTreeWidgetItem *> rows = ListView->invisibleRootItem()->takeChildren();
+    QHash<QString, int> rank;
+    for (const QTreeWidgetItem *row : std::as_const(rows))
+        rank.insert(row->text(column), 0);
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<std::pair<QCollatorSortKey, QString>> keyed;
+    keyed.reserve(static_cast<size_t>(rank.size()));
+    for (auto it = rank.cbegin(); it != rank.cend(); ++it)
+        keyed.emplace_back(collator.sortKey(it.key()), it.key());
+    std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        // Texts that the collation takes as equal share a rank.
+        const bool same = i > 0 && keyed[i].first.compare(keyed[i - 1].first) == 0;
+        rank[keyed[i].second] = same ? rank.value(keyed[i - 1].second) : static_cast<int>(i);
+    }
+    std::vector<std::pair<int, QTreeWidgetItem *>> order;
+    order.reserve(static_cast<size_t>(rows.size()));
+    for (QTreeWidgetItem *row : std::as_const(rows))
+        order.emplace_back(rank.value(row->text(column)), row);
+    const bool ascending = SortAscending;
+    std::stable_sort(order.begin(), order.end(), [ascending](const auto &a, const auto &b) {
+        return ascending ? a.first < b.first : b.first < a.first;
+    });
+    rows.clear();
+    for (const auto &entry : order)
+        rows << entry.second;
+    ListView->addTopLevelItems(rows);
+}
+
+void TfrmFind::ListViewColumnClick(int column)
+{
+    if (Searching || (column != 0 && column != 1))
+        return;
+    SortColumn = column;
+    SortAscending = !SortAscending;
+    SortResults();
+}
+
+// --- jumping to a question ------------------------------------------------------------------
+
+std::pair<int, int> TfrmFind::LocateQuestion(TfrmChild *document, const QString &category, const TQst &qst)
+{
+    const QPointer<TfrmChild> doc(document);
+    for (int c = 0; doc && c < doc->CategoryCount(); ++c) {
+        const TCtg &ctg = doc->Categories().at(c);
+        if (ctg.Name == category) {
+            const QList<TQst> &questions = ctg.questions();
+            for (qsizetype q = 0; q < questions.size(); ++q)
+                if (questions.at(q) == qst)
+                    return {c, static_cast<int>(q)};
+        }
+        letMessagesRun();
+    }
+    return {-1, -1};
+}
+
+void TfrmFind::ListViewDblClick()
+{
+    const QList<QTreeWidgetItem *> selected = ListView->selectedItems();
+    if (selected.isEmpty() || !m_frame)
+        return;
+    const QTreeWidgetItem *row = selected.first();
+    const int number = row->text(kDocumentColumn).toInt();
+    const QString category = row->text(0);
+    const TQst qst{row->text(1), row->text(2), row->text(3), row->text(4), row->text(5)};
+    const QList<TfrmChild *> documents = m_frame->DocumentWindows();
+    if (number < 0 || number >= documents.size())
+        return;
+    const QPointer<TfrmChild> doc(documents.at(number));
+
+    ++m_busy;
+    const auto [ctg, q] = LocateQuestion(doc, category, qst);
+    if (ctg >= 0 && doc && m_frame) {
+        m_frame->BringToFront(doc);
+        doc->SelectCategory(ctg);
+        doc->SelectQuestion(q);
+        doc->ListBoxQst->setFocus();
+        reject();
+    }
+    finishBusy();
+}
+
+// --- opening --------------------------------------------------------------------------------
+
+void ShowFindDialog(TFindValue &settings, TfrmMain *frame)
+{
+    TfrmFind dialog(frame);
+    dialog.EditText->setText(settings.Text);
+    dialog.rgWhere->SetItemIndex(settings.Where);
+    dialog.rgFiles->SetItemIndex(settings.Files);
+    dialog.cbCaseSensitive->setChecked(settings.CaseSensitive);
+    dialog.EditText->setFocus();
+    dialog.exec();
+    settings.Text = dialog.EditText->text();
+    settings.Where = dialog.rgWhere->ItemIndex();
+    settings.Files = dialog.rgFiles->ItemIndex();
+    settings.CaseSensitive = dialog.cbCaseSensitive->isChecked();
 }

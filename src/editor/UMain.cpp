@@ -386,10 +386,7 @@ TfrmChild *TfrmMain::OpenDocument(const QString &path, bool reuseOpen)
     if (reuseOpen) {
         for (TfrmChild *doc : DocumentWindows()) {
             if (!TrimText(doc->FileName).isEmpty() && SameDocumentPath(doc->FileName, path)) {
-                QMdiSubWindow *sw = subWindowOf(doc);
-                if (sw->isMinimized())
-                    sw->showNormal();
-                MdiArea->setActiveSubWindow(sw);
+                BringToFront(doc);
                 EnableAllCommands();
                 return doc;
             }
@@ -405,6 +402,16 @@ TfrmChild *TfrmMain::OpenDocument(const QString &path, bool reuseOpen)
     MdiArea->setActiveSubWindow(sw);
     EnableAllCommands();
     return child;
+}
+
+void TfrmMain::BringToFront(TfrmChild *child)
+{
+    QMdiSubWindow *sw = subWindowOf(child);
+    if (!sw)
+        return;
+    if (sw->isMinimized())
+        sw->showNormal();
+    MdiArea->setActiveSubWindow(sw);
 }
 
 void TfrmMain::FileOpen()
@@ -494,7 +501,7 @@ void TfrmMain::FileFind()
     if (!child)
         return;
     FindValue.FileName = child->FileName;
-    ShowFindDialog(FindValue);
+    ShowFindDialog(FindValue, this);
 }
 
 void TfrmMain::runOnActive(void (TfrmChild::*command)())

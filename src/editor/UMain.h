@@ -52,6 +52,8 @@ public:
     void FileFind();
     // Opens a question file in a new document window, or brings it to the front when it is open.
     TfrmChild *OpenDocument(const QString &path, bool reuseOpen = true);
+    // Makes the document window the active one, restoring it when it is minimised.
+    void BringToFront(TfrmChild *child);
 
     // Window arrangement.
     void TileVertical();
