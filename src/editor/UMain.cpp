@@ -355,6 +355,11 @@ TfrmChild *TfrmMain::newChild()
     auto *child = new TfrmChild(this);
     QMdiSubWindow *sw = MdiArea->addSubWindow(child);
     sw->setAttribute(Qt::WA_DeleteOnClose);
+    // The window menu's close command answers Ctrl+F4 only: Ctrl+W is the preview's shortcut.
+    if (QMenu *menu = sw->systemMenu())
+        for (QAction *a : menu->actions())
+            if (a->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+                a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
     sw->setWindowTitle(child->Caption());
     sw->setWindowIcon(child->windowIcon());
     sw->resize(731, 395);
