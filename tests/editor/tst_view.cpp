@@ -140,7 +140,10 @@ private slots:
                 QCOMPARE(panel->Color(), QColor(Qt::black)); // no answer singled out
             QTest::keyClick(view, Qt::Key_Return);
         });
-        frame.Action("miQstView")->trigger();
+        // Ctrl+W belongs to the preview alone, not also to the document window's close command.
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        QTest::keyClick(child->ListBoxQst, Qt::Key_W, Qt::ControlModifier);
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
         QCOMPARE(seen, (QStringList{"Melyik országban rendezték az 1954-es labdarúgó-vb-t?", "Magyarország", "Svájc",
                                     "Olaszország", "Brazília"}));
