@@ -1,0 +1,166 @@
+// The export and import commands in the editor's windows: the files written for a quiz and an
+// ordering document, the failure messages, and the document an import makes.
+#include "EditorTestSupport.h"
+#include "UChild.h"
+#include "UMain.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+
+using testsupport::ModalDriver;
+using testsupport::shown;
+
+class TestExportCommands : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    TfrmMain *m_frame = nullptr;
+
+    TfrmChild *openCopy(const QString &fixture)
+    {
+        const QString path = m_dir.filePath(fixture);
+        QFile::remove(path);
+        if (!QFile::copy(testsupport::fixture("editor/" + fixture), path))
+            return nullptr;
+        return m_frame->OpenDocument(path);
+    }
+
+private slots:
+    void init()
+    {
+        m_frame = new TfrmMain;
+        m_frame->show();
+    }
+    void cleanup()
+    {
+        for (TfrmChild *doc : m_frame->DocumentWindows())
+            doc->Modified = false;
+        delete m_frame;
+        m_frame = nullptr;
+    }
+
+    void exportsWriteTheActiveDocument_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("expected");
+        for (const QString document : {"quiz", "ordering"}) {
+            const QString file = document == "quiz" ? "export.kvz" : "ordering.kvr";
+            QTest::addRow("%s text", qPrintable(document)) << file << "miFileSaveTxt" << document + ".txt";
+            QTest::addRow("%s csv", qPrintable(document)) << file << "miFileSaveCsv" << document + ".csv";
+            QTest::addRow("%s html", qPrintable(document)) << file << "miFileSaveHtml" << document + ".html";
+        }
+    }
+    void exportsWriteTheActiveDocument()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, action);
+        QFETCH(QString, expected);
+        // Another document in front would be exported instead of the active one.
+        QVERIFY(openCopy(document == "export.kvz" ? "ordering.kvr" : "quiz.kvz"));
+        TfrmChild *child = openCopy(document);
+        QVERIFY(child);
+        QCOMPARE(m_frame->ActiveChild(), child);
+        child->Modified = true; // the exports neither save nor clear this
+
+        // The page's title is the name of the file written, so it is written under that name.
+        const QString target = m_dir.filePath(expected);
+        QFile::remove(target);
+        ModalDriver driver;
+        driver.choose(target);
+        m_frame->Action(action)->trigger();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(testsupport::readBytes(target), testsupport::readBytes(testsupport::fixture("editor/export/" + expected)));
+        QVERIFY(child->Modified);
+        QCOMPARE(child->FileName, m_dir.filePath(document));
+    }
+
+    void exportFailuresAreReported()
+    {
+        TfrmChild *child = openCopy("export.kvz");
+        QVERIFY(child);
+        const QString missingFolder = m_dir.filePath("nincs/kerdesek.txt");
+        ModalDriver driver;
+        driver.ok();
+        QVERIFY(!child->ExportTxt(missingFolder));
+        QCOMPARE(driver.messages, QStringList{shown(missingFolder + "\r\n\r\nA fájl mentése sikertelen.")});
+
+        // A text the code page cannot hold is refused, and the earlier export stays whole.
+        const QString csv = m_dir.filePath("kerdesek.csv");
+        QVERIFY(testsupport::writeBytes(csv, "régi"));
+        TQst qst = child->CategoryAt(0).GetQst(0);
+        qst.Question = QStringLiteral("Что?");
+        child->CategoryAt(0).SetQst(0, qst);
+        driver.ok();
+        QVERIFY(!child->ExportCsv(csv));
+        QCOMPARE(driver.messages.last(), shown(csv + "\r\n\r\nA fájl mentése sikertelen."));
+        QCOMPARE(testsupport::readBytes(csv), QByteArray("régi"));
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+    }
+
+    void importMakesANewUntitledDocument()
+    {
+        // The same file twice gives two documents: an import never reuses an open window.
+        for (int round = 1; round <= 2; ++round) {
+            ModalDriver driver;
+            driver.choose(testsupport::fixture("editor-core/minta.trv"));
+            m_frame->Action("miFileOpenTrivoNormal")->trigger();
+            QVERIFY2(driver.finished(), qPrintable(driver.report()));
+            QCOMPARE(m_frame->DocumentWindows().size(), round);
+        }
+        TfrmChild *child = m_frame->ActiveChild();
+        QCOMPARE(child->Caption(), QString("minta"));
+        QCOMPARE(qobject_cast<QMdiSubWindow *>(child->parentWidget())->windowTitle(), QString("minta"));
+        QVERIFY(child->FileName.isEmpty());
+        QVERIFY(child->Modified);
+        QCOMPARE(child->Kind, fkNormal);
+        QCOMPARE(child->LabelTitle->text(), QString("Kvízkérdések"));
+        // Categories in the order the file first names them; unknown codes gathered in one.
+        QStringList names;
+        for (int i = 0; i < child->ListBoxCtg->count(); ++i)
+            names << child->ListBoxCtg->item(i)->text();
+        QCOMPARE(names, (QStringList{"Zene/komoly (opera, operett)", "Irodalom (líra)", "* Ismeretlen kategória *",
+                                     "Egyéb (egyéb)"}));
+        QCOMPARE(child->StatusText(0), QString("Kategóriák: 4"));
+        QCOMPARE(child->StatusText(1), QString("Kérdések: 6"));
+        QCOMPARE(child->StatusText(2), QString("Módosítva"));
+        child->SelectCategory(0);
+        QCOMPARE(child->ListBoxQst->count(), 2);
+        child->SelectQuestion(1);
+        QCOMPARE(child->CategoryAt(0).GetQst(1), (TQst{"Q3", "&J3", "R1", "R2", "R3"}));
+        QVERIFY(m_frame->Action("miFileSave")->isEnabled());
+        QVERIFY(m_frame->Action("miFileFind")->isEnabled());
+    }
+
+    void importFailureKeepsThePlaceholder()
+    {
+        const QString path = m_dir.filePath("eltunt.trv");
+        QFile::copy(testsupport::fixture("editor-core/minta.trv"), path);
+        ModalDriver driver;
+        // The file goes away between choosing it and reading it.
+        driver.then([path](QDialog *d) {
+            auto *dialog = qobject_cast<QFileDialog *>(d);
+            QVERIFY(dialog);
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+            static_cast<QDialog *>(dialog)->accept();
+            QFile::remove(path);
+        });
+        driver.ok();
+        m_frame->Action("miFileOpenTrivoNormal")->trigger();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(driver.messages, QStringList{shown(path + "\r\n\r\nA fájl beolvasása sikertelen.")});
+        TfrmChild *child = m_frame->ActiveChild();
+        QVERIFY(child);
+        QVERIFY(child->isVisible());
+        QCOMPARE(child->Caption(), QString("?"));
+        QVERIFY(!child->Modified);
+        QVERIFY(child->FileName.isEmpty());
+        QCOMPARE(child->StatusText(0), QString("Kategóriák: 0"));
+    }
+};
+
+ZORBEL_TEST_MAIN(TestExportCommands, QApplication)
+#include "tst_exportcommands.moc"
