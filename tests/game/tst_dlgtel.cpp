@@ -259,6 +259,9 @@ private slots:
             QVERIFY(!dialog->Timer1.isActive());
             QVERIFY(!host->Playing(sndTel2));
             QVERIFY(!host->Playing(sndTel3));
+            // The phone rings when the window comes up, also without the conversation.
+            QTRY_VERIFY(dialog->Activated);
+            QVERIFY(host->Playing(sndTel1));
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
         QVERIFY(ShowDlgTel(4, kQuestion, false));
