@@ -325,6 +325,15 @@ void TfrmOptions::CreateGameModePage()
     Label11 = label(TabGameMode, "Label11",
                     QStringLiteral("A beállított játékmód a következő <új játék> indításakor lép életbe."), 32, 273);
 
+    // Explicit groups: a radio button's automatic partners are all buttons below its parent, which
+    // would tie the two modes to the two sub-modes of the group box inside.
+    auto *mainMode = new QButtonGroup(TabGameMode);
+    mainMode->addButton(rbFull, 0);
+    mainMode->addButton(rbDataFile, 1);
+    auto *subMode = new QButtonGroup(TabGameMode);
+    subMode->addButton(rbModeNormal, 0);
+    subMode->addButton(rbModeChaotic, 1);
+
     connect(rbFull, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
             rbFullClick();
@@ -362,6 +371,9 @@ void TfrmOptions::CreatePresPage()
     rbPresBakos = button<QRadioButton>(pres, "rbPresBakos", QStringLiteral("Bakos Elemér"), 12, 20);
     rbPresOwn = button<QRadioButton>(pres, "rbPresOwn", QStringLiteral("Saját műsorvezető"), 12, 42);
     rbPresBakos->setChecked(true);
+    auto *presType = new QButtonGroup(TabPres);
+    presType->addButton(rbPresBakos, 0);
+    presType->addButton(rbPresOwn, 1);
 
     QGroupBox *name = group(TabPres, QStringLiteral(" Neve (max. 25 karakter) "), QRect(8, 82, 418, 54));
     EditPresName = edit(name, "EditPresName", QRect(12, 22, 200, 21));
@@ -544,6 +556,9 @@ void TfrmOptions::LoadControls(const TOptions &o)
         rbPresOwn->setChecked(true);
     else
         rbPresBakos->setChecked(true);
+    auto *presType = new QButtonGroup(TabPres);
+    presType->addButton(rbPresBakos, 0);
+    presType->addButton(rbPresOwn, 1);
     rbPresClick();
 
     EditPresName->setText(o.PresName);
