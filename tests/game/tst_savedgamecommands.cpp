@@ -1,0 +1,312 @@
+// Saving and loading a game from the main window: the dialogs, the 8 bytes of the file, the
+// warning during a game, refused files, and a loaded game that resumes at its level with its
+// lifelines and never enters the high scores.
+
+#include "GameWindowTestSupport.h"
+
+#include "UConsts.h"
+#include "UHighScore.h"
+#include "UInputName.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+
+using gamewindow::TAppFolder;
+using testsupport::ModalDriver;
+using testsupport::readBytes;
+
+namespace {
+
+struct TFileDialogSeen {
+    QString title;
+    QStringList filters;
+    QString suffix;
+    QString folder;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    QFileDialog::AcceptMode accept = QFileDialog::AcceptOpen;
+};
+
+// Chooses `path` (a name alone is taken in the dialog's folder) and notes how the dialog looked.
+ModalDriver::Action choose(const QString &path, TFileDialogSeen *seen = nullptr)
+{
+    return [path, seen](QDialog *d) {
+        auto *dialog = qobject_cast<QFileDialog *>(d);
+        QVERIFY2(dialog, "expected a file dialog");
+        if (seen) {
+            seen->title = dialog->windowTitle();
+            seen->filters = dialog->nameFilters();
+            seen->suffix = dialog->defaultSuffix();
+            seen->folder = dialog->directory().absolutePath();
+            seen->mode = dialog->fileMode();
+            seen->accept = dialog->acceptMode();
+        }
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+        static_cast<QDialog *>(dialog)->accept();
+    };
+}
+
+QByteArray savedBytes(int level, bool fifty, bool phone, bool audience)
+{
+    QByteArray bytes(8, '\0');
+    bytes[0] = char(level);
+    bytes[4] = fifty;
+    bytes[5] = phone;
+    bytes[6] = audience;
+    return bytes;
+}
+
+} // namespace
+
+class TestSavedGameCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { OpenSettingsStore()->clear(); }
+
+    void savedAtQuestionSevenAfterThePhone()
+    {
+        TAppFolder app;
+        TOptions options = gamewindow::quietOptions();
+        options.HelpPhone = false; // as if the phone had been used
+        gamewindow::storeOptions(options);
+        auto main = gamewindow::startMain(app.path());
+        QVERIFY(!main->miSave->isEnabled());
+        main->StartGame(SavedGameState{7, {true, true, true}}, false, QString());
+        QCOMPARE(main->Level, 7);
+        QVERIFY(main->miSave->isEnabled());
+        const QString question = main->LabelQst->text();
+
+        ModalDriver driver;
+        TFileDialogSeen seen;
+        driver.then(choose(QStringLiteral("hetedik"), &seen)).ok();
+        main->miSave->trigger();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(seen.title, QStringLiteral("Játékállás mentése"));
+        QCOMPARE(seen.filters, QStringList{QStringLiteral("Játékállás fájlok (*.kvs)")});
+        QCOMPARE(seen.suffix, QStringLiteral("kvs"));
+        QCOMPARE(seen.folder, QDir(app.saveFolder()).absolutePath());
+        QCOMPARE(seen.accept, QFileDialog::AcceptSave);
+        QCOMPARE(driver.messages, QStringList{QStringLiteral("A játékállás mentése megtörtént.")});
+        const QString file = QDir(app.saveFolder()).filePath(QStringLiteral("hetedik.kvs"));
+        QCOMPARE(readBytes(file), savedBytes(7, true, false, true));
+        // The game goes on with the same question.
+        QCOMPARE(main->Level, 7);
+        QCOMPARE(main->LabelQst->text(), question);
+
+        // Saving again to the same name asks first.
+        main->SetLifelineState(1, false);
+        driver.then(choose(QStringLiteral("hetedik"))).yes().ok();
+        main->miSave->trigger();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QVERIFY(driver.messages.at(1).endsWith(QStringLiteral("A fájl már létezik. Felül akarod írni?")));
+        QCOMPARE(readBytes(file), savedBytes(7, false, false, true));
+    }
+
+    void saveFailureIsReported()
+    {
+        TAppFolder app;
+        gamewindow::storeOptions(gamewindow::quietOptions());
+        auto main = gamewindow::startMain(app.path());
+        main->NewGame();
+        ModalDriver driver;
+        // A path through a folder that does not exist cannot be written.
+        driver.then(choose(QDir(app.saveFolder()).filePath(QStringLiteral("nincs/ilyen.kvs")))).ok();
+        main->SaveGameCommand();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(driver.messages, QStringList{QStringLiteral("A játékállás mentése sikertelen.")});
+        QCOMPARE(main->Level, 1);
+    }
+
+    void loadedGameResumesAtItsLevel()
+    {
+        TAppFolder app;
+        const QString file = QDir(app.saveFolder()).filePath(QStringLiteral("hetedik.kvs"));
+        QVERIFY(testsupport::writeBytes(file, savedBytes(7, true, false, true)));
+        TOptions options = gamewindow::quietOptions();
+        options.Help5050 = false; // the lifeline settings do not apply to a loaded game
+        options.HelpPublic = false;
+        gamewindow::storeOptions(options);
+        auto main = gamewindow::startMain(app.path());
+
+        ModalDriver driver;
+        TFileDialogSeen seen;
+        driver.then(choose(QStringLiteral("hetedik.kvs"), &seen));
+        main->miOpen->trigger();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(seen.title, QStringLiteral("Játékállás megnyitása"));
+        QCOMPARE(seen.filters, QStringList{QStringLiteral("Játékállás fájlok (*.kvs)")});
+        QCOMPARE(seen.suffix, QStringLiteral("kvs"));
+        QCOMPARE(seen.folder, QDir(app.saveFolder()).absolutePath());
+        QCOMPARE(seen.mode, QFileDialog::ExistingFile);
+        QCOMPARE(main->Level, 7);
+        QVERIFY(main->LoadedGame);
+        QCOMPARE(main->LifelineAvailable, (std::array<bool, 3>{true, false, true}));
+        QVERIFY(!main->miHelpPhone->isEnabled());
+        QCOMPARE(main->GameTime, 0.0);
+        QVERIFY(!main->Log.Lines().filter(QStringLiteral("hetedik.kvs")).isEmpty());
+        QVERIFY(main->LabelQst->text().contains(QStringLiteral("7.")));
+    }
+
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("7 bytes") << savedBytes(7, true, true, true).left(7);
+        QTest::newRow("level 16") << savedBytes(16, true, true, true);
+        QTest::newRow("level 0") << savedBytes(0, true, true, true);
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void refusedFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        TAppFolder app;
+        const QString file = QDir(app.saveFolder()).filePath(QStringLiteral("rossz.kvs"));
+        QVERIFY(testsupport::writeBytes(file, bytes));
+        gamewindow::storeOptions(gamewindow::quietOptions());
+        auto main = gamewindow::startMain(app.path());
+        ModalDriver driver;
+        driver.then(choose(file)).ok();
+        main->OpenGameCommand();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(driver.messages, QStringList{QStringLiteral("A játékállás betöltése sikertelen.")});
+        QCOMPARE(main->Level, 0);
+        QVERIFY(main->StartupPhase);
+    }
+
+    void nineBytesLoadFromTheFirstEight()
+    {
+        TAppFolder app;
+        const QString file = QDir(app.saveFolder()).filePath(QStringLiteral("kilenc.kvs"));
+        QVERIFY(testsupport::writeBytes(file, savedBytes(3, false, true, false) + '\x07'));
+        gamewindow::storeOptions(gamewindow::quietOptions());
+        auto main = gamewindow::startMain(app.path());
+        ModalDriver driver;
+        driver.then(choose(file));
+        main->OpenGameCommand();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(main->Level, 3);
+        QCOMPARE(main->LifelineAvailable, (std::array<bool, 3>{false, true, false}));
+    }
+
+    void warningOnlyDuringAGame_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("cfmOpen");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("warned");
+        QTest::addColumn<int>("level");
+        QTest::newRow("idle, never asks") << false << true << 0 << false << 7;
+        QTest::newRow("game, warned, No keeps the game") << true << true << int(QMessageBox::No) << true << 1;
+        QTest::newRow("game, warned, Yes loads") << true << true << int(QMessageBox::Yes) << true << 7;
+        QTest::newRow("game, warning switched off") << true << false << 0 << false << 7;
+    }
+
+    void warningOnlyDuringAGame()
+    {
+        QFETCH(bool, running);
+        QFETCH(bool, cfmOpen);
+        QFETCH(int, answer);
+        QFETCH(bool, warned);
+        TAppFolder app;
+        const QString file = QDir(app.saveFolder()).filePath(QStringLiteral("hetedik.kvs"));
+        QVERIFY(testsupport::writeBytes(file, savedBytes(7, true, true, true)));
+        TOptions options = gamewindow::quietOptions();
+        options.CfmOpen = cfmOpen;
+        gamewindow::storeOptions(options);
+        auto main = gamewindow::startMain(app.path());
+        if (running)
+            main->NewGame();
+        ModalDriver driver;
+        driver.then(choose(file));
+        if (warned)
+            driver.press(QMessageBox::StandardButton(answer));
+        main->miOpen->trigger();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(driver.messages.size(), warned ? 1 : 0);
+        if (warned)
+            QCOMPARE(driver.messages.first(), testsupport::shown(LoadGameWarningText));
+        QTEST(main->Level, "level");
+        QCOMPARE(main->LoadedGame, main->Level == 7);
+    }
+
+    void cancelledDialogsChangeNothing()
+    {
+        TAppFolder app;
+        gamewindow::storeOptions(gamewindow::quietOptions());
+        auto main = gamewindow::startMain(app.path());
+        main->NewGame();
+        ModalDriver driver;
+        driver.then([](QDialog *d) { d->reject(); }).then([](QDialog *d) { d->reject(); });
+        main->SaveGameCommand();
+        main->OpenGameCommand();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QVERIFY(QDir(app.saveFolder()).isEmpty());
+        QCOMPARE(main->Level, 1);
+        QVERIFY(!main->LoadedGame);
+    }
+
+    // A wrong answer at question 7 is worth 100.000 Ft, enough for the empty tables.
+    void highScoresAfterAWrongAnswer_data()
+    {
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<bool>("disableHS");
+        QTest::addColumn<bool>("entered");
+        QTest::newRow("new game") << false << false << true;
+        QTest::newRow("loaded game") << true << false << false;
+        QTest::newRow("high scores switched off") << false << true << false;
+    }
+
+    void highScoresAfterAWrongAnswer()
+    {
+        QFETCH(bool, loaded);
+        QFETCH(bool, disableHS);
+        QFETCH(bool, entered);
+        TAppFolder app;
+        TOptions options = gamewindow::quietOptions();
+        options.DisableHS = disableHS;
+        options.UserName = QStringLiteral("Bátor Bence");
+        gamewindow::storeOptions(options);
+        auto main = gamewindow::startMain(app.path());
+        main->StartGame(SavedGameState{7, {true, true, true}}, loaded, QStringLiteral("hetedik.kvs"));
+        QCOMPARE(main->Level, 7);
+
+        ModalDriver driver;
+        QStringList windows;
+        QString offered;
+        driver.then([&windows](QDialog *d) {
+            windows << d->objectName();
+            gamewindow::pressEscape(d);
+        });
+        if (entered) {
+            driver.then([&](QDialog *d) {
+                windows << d->objectName();
+                offered = d->findChild<QLineEdit *>(QStringLiteral("EditName"))->text();
+                QTest::keyClick(d, Qt::Key_Return);
+            });
+            driver.then([&windows](QDialog *d) {
+                windows << d->objectName();
+                d->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+            });
+        }
+        gamewindow::answerWrong(*main);
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QStringList expected{QStringLiteral("frmDlgStop")};
+        if (entered)
+            expected << QStringLiteral("frmInputName") << QStringLiteral("frmHighScore");
+        QCOMPARE(windows, expected);
+        QCOMPARE(main->Level, 0);
+        const THighScoreEntry &top = main->HighScores[gmNormal][0];
+        if (entered) {
+            QCOMPARE(offered, QStringLiteral("Bátor Bence"));
+            QCOMPARE(HighScoreName(top), QStringLiteral("Bátor Bence"));
+            QCOMPARE(top.Prize, 100000);
+        } else {
+            QCOMPARE(top, EmptyHighScoreEntry());
+        }
+    }
+};
+
+ZORBEL_TEST_MAIN(TestSavedGameCommands, QApplication)
+#include "tst_savedgamecommands.moc"
