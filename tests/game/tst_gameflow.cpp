@@ -8,6 +8,7 @@
 #include "UConsts.h"
 #include "UDlgEmpty.h"
 #include "UGameLog.h"
+#include "UGameSounds.h"
 #include "UImage.h"
 #include "UMain.h"
 #include "UMoneyGrid.h"
@@ -124,6 +125,8 @@ private slots:
     void logLines();
     void copyQuestion();
     void failedDrawClosesAndSaves();
+    void jingleLocksBoardAndHoldsClock_data();
+    void jingleLocksBoardAndHoldsClock();
 };
 
 void TestGameFlow::idleAfterStart()
@@ -546,6 +549,55 @@ void TestGameFlow::failedDrawClosesAndSaves()
     const TOptions saved = LoadSettings(*store, TWindowPlacement{});
     QCOMPARE(saved.UserName, QStringLiteral("Próba Béla"));
     QVERIFY(saved.CfmNext);
+}
+
+void TestGameFlow::jingleLocksBoardAndHoldsClock_data()
+{
+    QTest::addColumn<bool>("sounds");
+    QTest::addColumn<bool>("jingleFile");
+    QTest::addColumn<int>("waits");
+    QTest::newRow("sounds on") << true << true << 1;
+    QTest::newRow("sounds off") << false << true << 0;
+    QTest::newRow("jingle missing") << true << false << 0;
+}
+
+void TestGameFlow::jingleLocksBoardAndHoldsClock()
+{
+    QFETCH(bool, sounds);
+    QFETCH(bool, jingleFile);
+    QFETCH(int, waits);
+    // A program folder with the fixture questions and, perhaps, the jingle before question 1.
+    QTemporaryDir app;
+    QDir().mkpath(app.path() + QStringLiteral("/data/kerdesek"));
+    QDir().mkpath(app.path() + QStringLiteral("/data/soundfx"));
+    for (const QString &file : LevelFiles)
+        QVERIFY(QFile::copy(kFixtureApp + QStringLiteral("/data/kerdesek/") + file,
+                            app.path() + QStringLiteral("/data/kerdesek/") + file));
+    if (jingleFile)
+        QVERIFY(QFile::copy(testsupport::fixture(QStringLiteral("sound/tone44s.mp3")),
+                            app.path() + QStringLiteral("/data/soundfx/next1.mp3")));
+    TOptions options = quietOptions();
+    options.Sounds = sounds;
+    auto main = makeMain(options, app.path());
+
+    struct Seen { int ms; bool windowEnabled; bool panelsShown; bool clockRunning; };
+    QList<Seen> seen;
+    main->Sounds->SetBlockingWait([&](int ms) {
+        seen << Seen{ms, main->isEnabled(), !main->PanelQst->isHidden(), main->Timer4.isActive()};
+    });
+    main->miStart->trigger();
+
+    QCOMPARE(seen.size(), waits);
+    if (waits) {
+        QVERIFY(seen[0].ms > 0);
+        QVERIFY(!seen[0].windowEnabled);
+        QVERIFY(!seen[0].panelsShown);  // the question comes after the jingle
+        QVERIFY(!seen[0].clockRunning); // and the clock waits with it
+    }
+    QVERIFY(main->isEnabled());
+    QVERIFY(main->Timer4.isActive());
+    QVERIFY(!main->PanelQst->isHidden());
+    QCOMPARE(main->LabelQst->text(), expectedQuestion(1));
 }
 
 ZORBEL_TEST_MAIN(TestGameFlow, QApplication)
