@@ -1,0 +1,259 @@
+// What the player changes survives a restart: the settings read at start and written at exit, the
+// first run, an incomplete store, the sound switch of the command line, the settings dialog, the
+// high scores and their clearing, the window's place.
+
+#include "GameWindowTestSupport.h"
+
+#include "UConsts.h"
+#include "UHighScore.h"
+#include "UOptions.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using gamewindow::TAppFolder;
+using testsupport::ModalDriver;
+
+namespace {
+
+const QStringList kValueNames = {
+    "MainLeft",     "MainTop",     "MainWidth",   "MainHeight",   "Maximized",     "CfmFinal",     "CfmHelp",
+    "Cfm5050",      "CfmPublic",   "CfmTel",      "CfmEnd",       "CfmOpen",       "CfmNext",      "CfmOutOfGame",
+    "UserName",     "UserPhoto",   "UserPhotoFile", "ShowTimer",  "ShowLog",       "DisableHS",    "ShowLogo",
+    "Sounds",       "SoundMain",   "SoundQst",    "SoundBackgr",  "GameColor",     "BorderColor",  "GameMainMode",
+    "GameSubMode",  "DataDir",     "DataFile",    "PresType",     "PresName",      "PresPhotoFile", "Help5050",
+    "HelpPhone",    "HelpPublic"};
+
+QVariant storedValue(const QString &name)
+{
+    return OpenSettingsStore()->value(OptionsGroup + QLatin1Char('/') + name);
+}
+
+// The working settings apart from the window's geometry.
+TOptions withoutGeometry(TOptions o)
+{
+    o.MainLeft = o.MainTop = o.MainWidth = o.MainHeight = 0;
+    o.Maximized = false;
+    return o;
+}
+
+THighScoreTables tablesWithOneResult()
+{
+    THighScoreTables tables{};
+    for (THighScoreTable &table : tables) {
+        ResetHighScores(table);
+        InsertHighScore(table, QStringLiteral("Régi Rekorder"), 1500000, 0.01);
+    }
+    return tables;
+}
+
+} // namespace
+
+class TestPersistence : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { OpenSettingsStore()->clear(); }
+
+    void firstRunWritesEverything()
+    {
+        TAppFolder app;
+        auto main = gamewindow::startMain(app.path());
+        // Right after the start, before the program ends.
+        auto store = OpenSettingsStore();
+        store->beginGroup(OptionsGroup);
+        QStringList keys = store->childKeys();
+        store->endGroup();
+        keys.sort();
+        QStringList expected = kValueNames;
+        expected.sort();
+        QCOMPARE(keys, expected);
+        for (const QString &group : HighScoreGroups) {
+            store->beginGroup(group);
+            QCOMPARE(store->childKeys().size(), kHighScorePlaces);
+            QCOMPARE(store->value(QStringLiteral("1")).toByteArray(), EncodeHighScoreEntry(EmptyHighScoreEntry()));
+            store->endGroup();
+        }
+        QVERIFY(withoutGeometry(main->Options) == withoutGeometry(DefaultOptions));
+        QVERIFY(main->windowState() & Qt::WindowMaximized);
+        QCOMPARE(storedValue(QStringLiteral("UserName")).toString(), PlaceholderPlayer);
+        QCOMPARE(storedValue(QStringLiteral("BorderColor")).toInt(), 14923925);
+    }
+
+    void oneMissingValueResetsAll()
+    {
+        TAppFolder app;
+        TOptions changed = gamewindow::quietOptions();
+        changed.UserName = QStringLiteral("Béla");
+        changed.GameColor = 9;
+        gamewindow::storeOptions(changed);
+        OpenSettingsStore()->remove(OptionsGroup + QStringLiteral("/HelpPublic"));
+        auto main = gamewindow::startMain(app.path());
+        QVERIFY(withoutGeometry(main->Options) == withoutGeometry(DefaultOptions));
+        // The store was rewritten at once, complete again.
+        QCOMPARE(storedValue(QStringLiteral("HelpPublic")).toInt(), 1);
+        QCOMPARE(storedValue(QStringLiteral("UserName")).toString(), PlaceholderPlayer);
+        QCOMPARE(storedValue(QStringLiteral("GameColor")).toInt(), 0);
+    }
+
+    void soundSwitchStaysOff_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("NOSOUND") << "NOSOUND";
+        QTest::newRow("-safe") << "-safe";
+        QTest::newRow("/SafeMode") << "/SafeMode";
+    }
+
+    void soundSwitchStaysOff()
+    {
+        QFETCH(QString, argument);
+        TAppFolder app;
+        gamewindow::storeOptions(gamewindow::quietOptions());
+        auto main = gamewindow::startMain(app.path(), {argument});
+        QVERIFY(!main->Options.Sounds && !main->Options.SoundMain && !main->Options.SoundQst
+                && !main->Options.SoundBackgr);
+        main.reset();
+        for (const char *name : {"Sounds", "SoundMain", "SoundQst", "SoundBackgr"})
+            QCOMPARE(storedValue(QLatin1String(name)).toInt(), 0);
+        main = gamewindow::startMain(app.path());
+        QVERIFY(!main->Options.Sounds && !main->Options.SoundBackgr);
+    }
+
+    void otherArgumentsLeaveTheSoundsOn()
+    {
+        TAppFolder app;
+        gamewindow::storeOptions(gamewindow::quietOptions());
+        auto main = gamewindow::startMain(app.path(), {QStringLiteral("NOSOUNDS")});
+        QVERIFY(main->Options.Sounds && main->Options.SoundMain);
+    }
+
+    void settingsDialogSurvivesARestart()
+    {
+        TAppFolder app;
+        gamewindow::storeOptions(gamewindow::quietOptions());
+        auto main = gamewindow::startMain(app.path());
+        ModalDriver driver;
+        driver.then([](QDialog *d) {
+            auto *dialog = qobject_cast<TfrmOptions *>(d);
+            QVERIFY2(dialog, "expected the settings dialog");
+            dialog->EditUserName->setText(QStringLiteral("Vándor Vilma"));
+            dialog->GameColorCombo->setCurrentIndex(4);
+            emit dialog->GameColorCombo->activated(4);
+            dialog->cbShowLog->click();
+            dialog->cbHelpPhone->click();
+            dialog->btnOK->click();
+        });
+        main->miOptionsCommon->trigger();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        // Applied at once.
+        QCOMPARE(main->PlayerName, QStringLiteral("Vándor Vilma"));
+        QCOMPARE(main->ColorScheme.PanelColor, GameColors[4].PanelColor);
+        QCOMPARE(main->ColorScheme.SchemeBorderColor, GameColors[4].SchemeBorderColor);
+        const TOptions changed = main->Options;
+        QCOMPARE(changed.UserName, QStringLiteral("Vándor Vilma"));
+        QVERIFY(changed.ShowLog && !changed.HelpPhone);
+
+        main.reset();
+        main = gamewindow::startMain(app.path());
+        QVERIFY(withoutGeometry(main->Options) == withoutGeometry(changed));
+        QCOMPARE(main->PlayerName, QStringLiteral("Vándor Vilma"));
+        QCOMPARE(main->ColorScheme.PanelColor, GameColors[4].PanelColor);
+    }
+
+    void cancelledDialogChangesNothingButTheClearing()
+    {
+        TAppFolder app;
+        gamewindow::storeOptions(gamewindow::quietOptions());
+        {
+            auto store = OpenSettingsStore();
+            SaveHighScores(*store, tablesWithOneResult());
+        }
+        auto main = gamewindow::startMain(app.path());
+        QVERIFY(main->HighScores == tablesWithOneResult());
+        const TOptions before = main->Options;
+        ModalDriver driver;
+        driver.then([](QDialog *d) {
+            auto *dialog = qobject_cast<TfrmOptions *>(d);
+            dialog->EditUserName->setText(QStringLiteral("Senki"));
+            dialog->btnResetHigh->click();
+            dialog->btnCancel->click();
+        });
+        driver.yes().ok();
+        main->ApplySettingsDialog();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QVERIFY(main->Options == before);
+        for (const THighScoreTable &table : main->HighScores)
+            for (const THighScoreEntry &entry : table)
+                QCOMPARE(entry, EmptyHighScoreEntry());
+        // The store follows when the program ends.
+        QCOMPARE(OpenSettingsStore()->value(QStringLiteral("HS Normal/1")).toByteArray(),
+                 EncodeHighScoreEntry(tablesWithOneResult()[0][0]));
+        main.reset();
+        auto store = OpenSettingsStore();
+        for (const QString &group : HighScoreGroups)
+            for (int place = 1; place <= kHighScorePlaces; ++place)
+                QCOMPARE(store->value(group + QLatin1Char('/') + QString::number(place)).toByteArray(),
+                         EncodeHighScoreEntry(EmptyHighScoreEntry()));
+        QCOMPARE(storedValue(QStringLiteral("UserName")).toString(), PlaceholderPlayer);
+    }
+
+    void aResultSurvivesARestart()
+    {
+        TAppFolder app;
+        TOptions options = gamewindow::quietOptions();
+        options.GameSubMode = 1; // chaotic: the second table
+        gamewindow::storeOptions(options);
+        auto main = gamewindow::startMain(app.path());
+        main->NewGame();
+        ModalDriver driver;
+        driver.then(gamewindow::pressEscape); // the stop dialog
+        main->StopGame(); // stopping at question 1 wins nothing, so no name is asked
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(HighScoreName(main->HighScores[gmChaotic][0]), QStringLiteral("Quenvar"));
+
+        main->StartGame(SavedGameState{3, {true, true, true}}, false, QString());
+        driver.then(gamewindow::pressEscape);
+        driver.then([](QDialog *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("EditName"))->setText(QStringLiteral("Gyors Gizi"));
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+        driver.then([](QDialog *d) { d->findChild<QPushButton *>(QStringLiteral("btnOK"))->click(); });
+        main->StopGame(); // at question 3: 10.000 Ft
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(main->PlayerName, QStringLiteral("Gyors Gizi"));
+        main.reset();
+
+        const THighScoreEntry stored =
+            DecodeHighScoreEntry(OpenSettingsStore()->value(QStringLiteral("HS Chaotic/1")).toByteArray());
+        QCOMPARE(HighScoreName(stored), QStringLiteral("Gyors Gizi"));
+        QCOMPARE(stored.Prize, 10000);
+        main = gamewindow::startMain(app.path());
+        QCOMPARE(main->HighScores[gmChaotic][0], stored);
+    }
+
+    void windowPlaceSurvivesARestart()
+    {
+        TAppFolder app;
+        TOptions options = gamewindow::quietOptions();
+        auto store = OpenSettingsStore();
+        SaveSettings(*store, options, TWindowPlacement{120, 90, 900, 700, false});
+        store->sync();
+        auto main = gamewindow::startMain(app.path());
+        QCOMPARE(main->pos(), QPoint(120, 90));
+        QCOMPARE(main->CurrentPlacement().Width, 900);
+        QCOMPARE(main->CurrentPlacement().Height, 700);
+        main->move(140, 60);
+        main.reset();
+        QCOMPARE(storedValue(QStringLiteral("MainLeft")).toInt(), 140);
+        QCOMPARE(storedValue(QStringLiteral("MainTop")).toInt(), 60);
+        QCOMPARE(storedValue(QStringLiteral("MainWidth")).toInt(), 900);
+        QCOMPARE(storedValue(QStringLiteral("MainHeight")).toInt(), 700);
+        QCOMPARE(storedValue(QStringLiteral("Maximized")).toInt(), 0);
+    }
+};
+
+ZORBEL_TEST_MAIN(TestPersistence, QApplication)
+#include "tst_persistence.moc"
