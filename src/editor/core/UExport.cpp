@@ -115,7 +115,11 @@ bool ExportCsvBytes(const QList<TCtg> &categories, QByteArray &bytes)
                 out << ';';
                 writeCsvField(out, answer);
             }
-            out << ';' << char('0' + correct) << ';' << ctg.Name << "\r\n";
+            // The category name is quoted like the other fields when it needs it: a ";" in it
+            // would otherwise split the line into one field too many.
+            out << ';' << char('0' + correct) << ';';
+            writeCsvField(out, ctg.Name);
+            out << "\r\n";
         }
     }
     return out.finish(bytes);
@@ -148,7 +152,7 @@ bool ExportHtmlBytes(const QString &title, const QList<TCtg> &categories, QByteA
 {
     TExportWriter out(categories, 48);
     out << "<html>\r\n<head>\r\n<title>" << HtmlEscape(title)
-        << "</title>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\">\r\n"
+        << "</title>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">\r\n"
            "<meta http-equiv=\"Content-language\" content=\"Hungary\">\r\n</head>\r\n<body>\r\n\r\n";
     for (const TCtg &ctg : categories) {
         out << "<h2 style=\"background-color: #DEDEDE\">" << HtmlEscape(ctg.Name) << "</h2>\r\n\r\n";

@@ -52,7 +52,7 @@ const QStringList kHtmlHeader = {
     QStringLiteral("<html>"),
     QStringLiteral("<head>"),
     QStringLiteral("<title>ZORBEL naplófájl</title>"),
-    QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\">"),
+    QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"),
     QStringLiteral("<meta http-equiv=\"Content-Language\" content=\"Hungary\">"),
     QStringLiteral("<meta name=\"Generator\" content=\"ZORBEL\">"),
     QStringLiteral("<meta name=\"Description\" content=\"ZORBEL naplófájl\">"),

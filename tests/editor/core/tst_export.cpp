@@ -110,7 +110,7 @@ private slots:
         QVERIFY(ExportHtml(path, quizDocument()));
         QCOMPARE(testsupport::readBytes(path),
                  QByteArray("<html>\r\n<head>\r\n<title>kerdesek.html</title>\r\n"
-                            "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\">\r\n"
+                            "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">\r\n"
                             "<meta http-equiv=\"Content-language\" content=\"Hungary\">\r\n"
                             "</head>\r\n<body>\r\n\r\n"
                             "<h2 style=\"background-color: #DEDEDE\">Vegyes</h2>\r\n\r\n"
@@ -132,6 +132,14 @@ private slots:
         QVERIFY(html.contains("<b>a&lt;b</b><br>"));
         QVERIFY(html.contains("Tom &amp; Jerry\r\n</p>"));
         QVERIFY(html.contains(">&lt;i&gt;</h2>"));
+    }
+
+    void categoryNameWithASemicolonStaysOneField()
+    {
+        TCtg c;
+        c.Name = "Zene; tánc";
+        c.AddQst({"q", "&a", "b", "c", "d"});
+        QCOMPARE(csvText({c}), QStringLiteral("q;a;b;c;d;1;\"Zene; tánc\"\r\n"));
     }
 
     void orderingHasNoBoldAnswerAndNoCorrectNumber()
