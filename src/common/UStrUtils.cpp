@@ -101,6 +101,22 @@ QString HungarianArticle(QChar letter, bool capitalised)
     }
 }
 
+QString HtmlEscape(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
 QString PickPhrase(const QStringList &phrases)
 {
     if (phrases.isEmpty())

@@ -32,6 +32,9 @@ QString StripTrailingBackslash(const QString &path);
 // and D, nothing before anything else.
 QString HungarianArticle(QChar letter, bool capitalised);
 
+// "&", "<", ">" and '"' as HTML entities, so that a text from a file cannot change a page.
+QString HtmlEscape(const QString &text);
+
 // One of the phrases at random, or an empty text for an empty list.
 QString PickPhrase(const QStringList &phrases);
 

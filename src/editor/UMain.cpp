@@ -2,6 +2,7 @@
 
 #include "UAbout.h"
 #include "UChild.h"
+#include "UInstallDir.h"
 #include "UMaker.h"
 #include "UMiscUtils.h"
 #include "UStrUtils.h"
@@ -16,7 +17,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -25,8 +25,6 @@
 #include <algorithm>
 
 namespace {
-const QString kOrganisation = QStringLiteral("Quenvar");
-const QString kApplication = QStringLiteral("ZORBEL 1.5");
 
 QIcon editorIcon(const char *name)
 {
@@ -298,9 +296,9 @@ void TfrmMain::readInstallDir()
 {
     AppDir = StripTrailingBackslash(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
     // The machine-wide setting names the install folder; without it the program's own folder is.
-    const QSettings machine(QSettings::NativeFormat, QSettings::SystemScope, kOrganisation, kApplication);
-    const QVariant value = machine.value(QStringLiteral("InstallDir"));
-    InstallDir = value.typeId() == QMetaType::QString ? StripTrailingBackslash(value.toString()) : AppDir;
+    InstallDir = ReadInstallDir();
+    if (InstallDir.isEmpty())
+        InstallDir = AppDir;
 }
 
 void TfrmMain::DisableDocumentCommands()

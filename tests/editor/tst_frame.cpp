@@ -339,15 +339,25 @@ private slots:
                               QUrl(kHomePage), QUrl("mailto:" + kEmailAddress)}));
     }
 
+    void installDirFromTheMachineSetting_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("an existing folder") << true;
+        QTest::newRow("a folder that is gone: the program's own") << false;
+    }
     void installDirFromTheMachineSetting()
     {
+        QFETCH(bool, exists);
+        QTemporaryDir installed;
+        const QString dir = exists ? installed.path() : installed.path() + "/gone";
         {
             QSettings machine(QSettings::NativeFormat, QSettings::SystemScope, "Quenvar", "ZORBEL 1.5");
-            machine.setValue("InstallDir", "/opt/zorbel/");
+            machine.setValue("InstallDir", dir + "/");
         }
         TfrmMain frame;
-        QCOMPARE(frame.InstallDir, QString("/opt/zorbel"));
-        QCOMPARE(frame.HelpFileName(), QString("/opt/zorbel/help/editor.html"));
+        const QString expected = exists ? dir : QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+        QCOMPARE(frame.InstallDir, expected);
+        QCOMPARE(frame.HelpFileName(), expected + "/help/editor.html");
         QSettings machine(QSettings::NativeFormat, QSettings::SystemScope, "Quenvar", "ZORBEL 1.5");
         machine.remove("InstallDir");
     }

@@ -2,6 +2,7 @@
 
 #include "UCodec.h"
 #include "UQstFile.h"
+#include "UStrUtils.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -123,22 +124,6 @@ bool ExportCsvBytes(const QList<TCtg> &categories, QByteArray &bytes)
         }
     }
     return out.finish(bytes);
-}
-
-QString HtmlEscape(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        default: out += c;
-        }
-    }
-    return out;
 }
 
 QString HtmlAnswer(const QString &answer)

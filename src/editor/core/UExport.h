@@ -22,5 +22,3 @@ bool ExportHtmlBytes(const QString &title, const QList<TCtg> &categories, QByteA
 QString CsvQuote(const QString &text);
 // An answer as the HTML export shows it: the marked one in bold without its mark.
 QString HtmlAnswer(const QString &answer);
-// "&", "<", ">" and '"' as entities, so a text from a question file cannot change the page.
-QString HtmlEscape(const QString &text);

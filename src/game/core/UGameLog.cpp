@@ -2,6 +2,7 @@
 
 #include "UConsts.h"
 #include "UMaker.h"
+#include "UStrUtils.h"
 
 #include <QLocale>
 
@@ -32,22 +33,6 @@ QString answerLine(const TQuestionRecord &question, int answer)
 }
 
 // Question and answer texts come from question files, which may come from anywhere.
-QString escapeHtml(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar ch : text) {
-        switch (ch.unicode()) {
-        case '&': out += QStringLiteral("&amp;"); break;
-        case '<': out += QStringLiteral("&lt;"); break;
-        case '>': out += QStringLiteral("&gt;"); break;
-        case '"': out += QStringLiteral("&quot;"); break;
-        default: out += ch;
-        }
-    }
-    return out;
-}
-
 const QStringList kHtmlHeader = {
     QStringLiteral("<html>"),
     QStringLiteral("<head>"),
@@ -108,10 +93,10 @@ QStringList htmlFooter()
         QStringLiteral("<td>"),
         QStringLiteral("<font class=\"verdana8\">"),
         QStringLiteral("<a href=\"%1\" target=\"_blank\">%2</a>")
-            .arg(escapeHtml(kHomePage), escapeHtml(kHomePage)),
+            .arg(HtmlEscape(kHomePage), HtmlEscape(kHomePage)),
         QStringLiteral("<br>"),
         QStringLiteral("<a href=\"mailto:%1\" target=\"_blank\">%2</a>")
-            .arg(escapeHtml(kEmailAddress), escapeHtml(kEmailAddress)),
+            .arg(HtmlEscape(kEmailAddress), HtmlEscape(kEmailAddress)),
         QStringLiteral("</font>"),
         QStringLiteral("</td>"),
         QStringLiteral("</tr>"),
@@ -136,17 +121,17 @@ bool renderLine(const QString &raw, QString &out)
     } else if (line.startsWith(QLatin1String("--[")) && line.contains(QStringLiteral("kérdés"))) {
         const qsizetype close = line.indexOf(QLatin1Char(']'));
         const QString title = close > 3 ? line.mid(3, close - 3) : QString();
-        out = QStringLiteral("<div class=\"times16\">") + escapeHtml(TrimText(title))
+        out = QStringLiteral("<div class=\"times16\">") + HtmlEscape(TrimText(title))
               + QStringLiteral("</div>");
     } else if (line.startsWith(QLatin1String("//"))) {
-        out = QStringLiteral("<font class=\"redfont\">") + escapeHtml(TrimText(line.mid(2)))
+        out = QStringLiteral("<font class=\"redfont\">") + HtmlEscape(TrimText(line.mid(2)))
               + QStringLiteral("</font><br>");
     } else if (line.startsWith(QLatin1String("++"))
                && line.contains(QStringLiteral("Segítség kérése"))) {
-        out = QStringLiteral("<font class=\"bluefont\">") + escapeHtml(TrimText(line.mid(2)))
+        out = QStringLiteral("<font class=\"bluefont\">") + HtmlEscape(TrimText(line.mid(2)))
               + QStringLiteral("</font><br>");
     } else {
-        out = escapeHtml(line) + QStringLiteral("<br>");
+        out = HtmlEscape(line) + QStringLiteral("<br>");
     }
     return true;
 }

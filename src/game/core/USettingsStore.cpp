@@ -158,17 +158,6 @@ std::unique_ptr<QSettings> OpenSettingsStore()
                                        SettingsOrganization, SettingsApplication);
 }
 
-QString ReadInstallDir()
-{
-    const QSettings machine(QSettings::NativeFormat, QSettings::SystemScope, SettingsOrganization,
-                            SettingsApplication);
-    QString dir;
-    if (!readString(machine.value(QStringLiteral("InstallDir")), dir) || dir.isEmpty()
-        || !QFileInfo(dir).isDir())
-        return QString();
-    return StripTrailingBackslash(dir);
-}
-
 TOptions LoadSettings(QSettings &store, const TWindowPlacement &placementNow, bool *rewritten)
 {
     TOptions options = DefaultOptions;

@@ -6,6 +6,7 @@
 // missing.
 
 #include "UHighScores.h"
+#include "UInstallDir.h"
 #include "UTypes.h"
 
 #include <QSettings>
@@ -14,8 +15,6 @@
 
 #include <memory>
 
-inline const QString SettingsOrganization = QStringLiteral("Quenvar");
-inline const QString SettingsApplication = QStringLiteral("ZORBEL 1.5");
 inline const QString OptionsGroup = QStringLiteral("Options");
 // Groups of the high-score tables, indexed by game mode.
 inline const QStringList HighScoreGroups = {QStringLiteral("HS Normal"), QStringLiteral("HS Chaotic"),
@@ -23,10 +22,6 @@ inline const QStringList HighScoreGroups = {QStringLiteral("HS Normal"), QString
 
 // The current user's store.
 std::unique_ptr<QSettings> OpenSettingsStore();
-
-// The install folder named by the machine-wide store ("InstallDir"), without a trailing
-// separator; empty when it is not set or is not an existing folder.
-QString ReadInstallDir();
 
 // Position, size and state of the main window as it is now; stored as the first five settings.
 struct TWindowPlacement {
