@@ -232,9 +232,10 @@ void TfrmAbout::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-bool ShowAbout(const TAboutParams &params)
+bool ShowAbout(const TAboutParams &params, QWidget *owner)
 {
-    QWidget *owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = QApplication::activeModalWidget();
     if (!owner)
         owner = QApplication::activeWindow();
     TfrmAbout window(params, owner);

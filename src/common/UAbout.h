@@ -56,5 +56,6 @@ private:
                      int x, int y);
 };
 
-// Shows the window modally over the active window; true when it was closed with OK.
-bool ShowAbout(const TAboutParams &params);
+// Shows the window modally over `owner` (by default the active window); true when it was closed
+// with OK.
+bool ShowAbout(const TAboutParams &params, QWidget *owner = nullptr);

@@ -2,7 +2,7 @@
 
 #include "UDialog.h"
 #include "UInputName.h"
-#include "UWindowFonts.h"
+#include "UGameWindows.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -162,9 +162,9 @@ void TfrmHighScore::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-bool ShowHighScore(const THighScoreTables &tables, int position, int page)
+bool ShowHighScore(const THighScoreTables &tables, int position, int page, QWidget *owner)
 {
-    TfrmHighScore window(QApplication::activeWindow());
+    TfrmHighScore window(WindowOwner(owner));
     window.FillTables(tables);
     window.ShowPosition(position, page);
     const bool ok = window.exec() == QDialog::Accepted;
@@ -174,7 +174,7 @@ bool ShowHighScore(const THighScoreTables &tables, int position, int page)
 }
 
 int EnterHighScore(THighScoreTables &tables, int gameMode, qint32 prize, TDateTime time, QString &playerName,
-                   const QString &userName)
+                   const QString &userName, QWidget *owner)
 {
     if (gameMode < 0 || gameMode > 2)
         return -1;
@@ -183,11 +183,11 @@ int EnterHighScore(THighScoreTables &tables, int gameMode, qint32 prize, TDateTi
     if (place <= 0)
         return -1;
     playerName = HighScoreDefaultName(playerName, userName);
-    ShowInputName(playerName);
+    ShowInputName(playerName, owner);
     // The edit refuses what the table cannot hold; a name that still could not be stored keeps
     // the result out of the table rather than writing it wrongly.
     if (InsertHighScore(table, StorableName(playerName), prize, time) <= 0)
         return -1;
-    ShowHighScore(tables, place, gameMode);
+    ShowHighScore(tables, place, gameMode, owner);
     return place;
 }

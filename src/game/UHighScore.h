@@ -39,12 +39,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-// Shows the tables; true when the window was closed with OK.
-bool ShowHighScore(const THighScoreTables &tables, int position, int page);
+// Shows the tables over `owner`; true when the window was closed with OK.
+bool ShowHighScore(const THighScoreTables &tables, int position, int page, QWidget *owner = nullptr);
 
 // The end of a game that may enter the table of `gameMode`: when the prize takes a place, the
 // player is asked for a name (offered: `playerName`, or `userName` when that is blank), which
 // becomes the new `playerName`; the result is inserted and the tables are shown with it selected.
 // Returns the place taken, or -1.
 int EnterHighScore(THighScoreTables &tables, int gameMode, qint32 prize, TDateTime time, QString &playerName,
-                   const QString &userName);
+                   const QString &userName, QWidget *owner = nullptr);

@@ -3,6 +3,7 @@
 #include "UCodec.h"
 #include "UConsts.h"
 #include "UGamePictures.h"
+#include "UGameWindows.h"
 #include "UImage.h"
 
 #include <QApplication>
@@ -148,9 +149,9 @@ bool TfrmInputName::eventFilter(QObject *watched, QEvent *event)
     return TfrmDialog::eventFilter(watched, event);
 }
 
-void ShowInputName(QString &name)
+void ShowInputName(QString &name, QWidget *owner)
 {
-    TfrmInputName window(QApplication::activeWindow());
+    TfrmInputName window(WindowOwner(owner));
     window.EditName->setText(StorableName(name));
     window.EditName->selectAll();
     window.exec();

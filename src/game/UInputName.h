@@ -39,5 +39,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-// `name` in: the name offered; out: the text of the edit box when the window closed.
-void ShowInputName(QString &name);
+// `name` in: the name offered; out: the text of the edit box when the window closed. The window
+// places itself over the main window's board; `owner` is the window it keeps above.
+void ShowInputName(QString &name, QWidget *owner = nullptr);

@@ -6,7 +6,7 @@
 #include "UGameLog.h"
 #include "UMessages.h"
 #include "UQstFile.h"
-#include "UWindowFonts.h"
+#include "UGameWindows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -191,9 +191,9 @@ void TfrmLog::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void ShowLog(const QStringList &lines)
+void ShowLog(const QStringList &lines, QWidget *owner)
 {
-    TfrmLog window(QApplication::activeWindow());
+    TfrmLog window(WindowOwner(owner));
     window.SetLines(lines);
     window.exec();
 }

@@ -54,8 +54,8 @@ private:
     QStringList m_lines;
 };
 
-// Shows the log; `lines` are read, not changed.
-void ShowLog(const QStringList &lines);
+// Shows the log over `owner`; `lines` are read, not changed.
+void ShowLog(const QStringList &lines, QWidget *owner = nullptr);
 
 // The texts of the two save dialogs.
 inline const QString kLogSaveTitle = QStringLiteral("Naplófájl mentése");

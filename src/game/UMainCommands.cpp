@@ -21,33 +21,33 @@
 
 void TfrmMain::EnterHighScore(qint32 amount)
 {
-    ::EnterHighScore(HighScores, Bank.GameMode, amount, GameTime, PlayerName, Options.UserName);
+    ::EnterHighScore(HighScores, Bank.GameMode, amount, GameTime, PlayerName, Options.UserName, this);
 }
 
 void TfrmMain::ShowLog(const QStringList &lines)
 {
-    ::ShowLog(lines);
+    ::ShowLog(lines, this);
 }
 
 void TfrmMain::ShowHighScore()
 {
-    ::ShowHighScore(HighScores, -1, 0);
+    ::ShowHighScore(HighScores, -1, 0, this);
 }
 
 bool TfrmMain::ShowOptions(TOptions &options)
 {
     // A clearing of the high scores acts on our tables at once, whatever the dialog's answer.
-    return ::ShowOptions(options, HighScores, AppDir);
+    return ::ShowOptions(options, HighScores, AppDir, this);
 }
 
 void TfrmMain::ShowReadMe()
 {
-    ::ShowReadMe();
+    ::ShowReadMe(this);
 }
 
 void TfrmMain::ShowAbout()
 {
-    ::ShowAbout(GameAboutParams());
+    ::ShowAbout(GameAboutParams(), this);
 }
 
 void TfrmMain::SaveGameCommand()

@@ -8,7 +8,7 @@
 #include "UPageControl.h"
 #include "UQuestionBank.h"
 #include "UStrUtils.h"
-#include "UWindowFonts.h"
+#include "UGameWindows.h"
 #include "VelmarPanel.h"
 
 #include <QApplication>
@@ -859,9 +859,9 @@ bool TfrmOptions::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool ShowOptions(TOptions &options, THighScoreTables &highScores, const QString &appDir)
+bool ShowOptions(TOptions &options, THighScoreTables &highScores, const QString &appDir, QWidget *owner)
 {
-    TfrmOptions dialog(highScores, appDir, QApplication::activeWindow());
+    TfrmOptions dialog(highScores, appDir, WindowOwner(owner));
     dialog.LoadControls(options);
     dialog.PageControl->setCurrentIndex(0);
     if (dialog.exec() != QDialog::Accepted)

@@ -196,9 +196,9 @@ private:
     TColor m_borderColor = 0;
 };
 
-// Edits `options`; true when the dialog was closed with OK (`options` then holds the new record),
+// Edits `options` in a dialog over `owner`; true when the dialog was closed with OK (`options` then holds the new record),
 // false otherwise (`options` unchanged). A clearing of `highScores` stays either way.
-bool ShowOptions(TOptions &options, THighScoreTables &highScores, const QString &appDir);
+bool ShowOptions(TOptions &options, THighScoreTables &highScores, const QString &appDir, QWidget *owner = nullptr);
 
 // The dialog's messages.
 inline const QString kIncompleteFolderText =

@@ -1,7 +1,7 @@
 #include "UReadMe.h"
 
 #include "UDialog.h"
-#include "UWindowFonts.h"
+#include "UGameWindows.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -61,8 +61,8 @@ void TfrmReadMe::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-bool ShowReadMe()
+bool ShowReadMe(QWidget *owner)
 {
-    TfrmReadMe window(QApplication::activeWindow());
+    TfrmReadMe window(WindowOwner(owner));
     return window.exec() == QDialog::Accepted;
 }

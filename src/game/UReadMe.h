@@ -21,5 +21,5 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-// True when the window was closed with OK.
-bool ShowReadMe();
+// Shows the notice over `owner`; true when the window was closed with OK.
+bool ShowReadMe(QWidget *owner = nullptr);
