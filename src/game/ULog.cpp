@@ -107,6 +107,7 @@ TfrmLog::TfrmLog(QWidget *parent)
 
     PopupSave = new QMenu(this);
     PopupSave->setObjectName(QStringLiteral("PopupSave"));
+    PopupSave->setFont(font()); // a pop-up is a window of its own and takes no font from its owner
     miTXT = PopupSave->addAction(QIcon(QStringLiteral(":/game/menu_txt")),
                                  QStringLiteral("Mentés szöveges formátumban (*.txt)"));
     miTXT->setObjectName(QStringLiteral("miTXT"));
