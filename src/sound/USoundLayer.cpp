@@ -79,6 +79,9 @@ bool TSoundLayer::Init(QString *error)
         return true;
     }
     if (!m_sdlAudioUp) {
+        // SDL would otherwise take over SIGINT and SIGTERM, and the game would no longer end
+        // when the system or the user asks it to.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             if (error)
                 *error = QString::fromUtf8(SDL_GetError());
