@@ -106,7 +106,7 @@ QPixmap FramedPhoto(const QPixmap &photo, QSize size)
 }
 
 TfrmDialog::TfrmDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(parent ? parent : DialogHost()->MainWindow(), Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmDialog"));
     setFixedSize(kClientWidth, kClientHeight);
@@ -196,6 +196,17 @@ void TfrmDialog::paintEvent(QPaintEvent *event)
     painter.drawLine(0, h, 0, 0);
 }
 
+void TfrmDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The board may have asked for the focus just before (it is unlocked right before most
+    // dialogs); the dialog's keys must come to the dialog.
+    if (testAttribute(Qt::WA_ShowWithoutActivating))
+        return;
+    raise();
+    activateWindow();
+}
+
 void TfrmDialog::closeEvent(QCloseEvent *event)
 {
     if (!FormCloseQuery()) {
@@ -225,4 +236,7 @@ void TfrmDialog::done(int result)
         FormClose();
     }
     QDialog::done(result);
+    // Without a window manager nobody hands the keyboard back to the board.
+    if (QWidget *owner = parentWidget(); owner && owner->isVisible())
+        owner->activateWindow();
 }

@@ -34,6 +34,8 @@ public:
     virtual const TOptions &Options() const = 0;
     // The game's sounds; null when there are none.
     virtual TGameSounds *Sounds() const = 0;
+    // The window the dialogs belong to: the focus goes back to it when a dialog closes.
+    virtual QWidget *MainWindow() const { return nullptr; }
 };
 
 void SetDialogHost(TDialogHost *host);
@@ -81,6 +83,7 @@ protected:
     virtual void FormClose() {}
 
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -8,4 +8,6 @@ TfrmDlgEmpty::TfrmDlgEmpty(QWidget *parent)
     setObjectName(QStringLiteral("frmDlgEmpty"));
     Image->hide();
     PanelName->hide();
+    // It only stands behind the end-of-game dialog, which takes the keys.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 }

@@ -101,6 +101,7 @@ public:
     QPixmap PresenterPhoto() const override { return m_main.PresenterPhotoPicture; }
     const TOptions &Options() const override { return m_main.Options; }
     TGameSounds *Sounds() const override { return m_main.Sounds.get(); }
+    QWidget *MainWindow() const override { return &m_main; }
 
 private:
     TfrmMain &m_main;

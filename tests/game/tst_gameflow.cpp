@@ -466,8 +466,7 @@ void TestGameFlow::lockBlocksInputAndMenus()
     main->Timer1Timer();
     QCOMPARE(main->Level, 2);
     QVERIFY(main->isEnabled());
-    // The window system gives the focus back to the window (offscreen needs to be asked).
-    main->activateWindow();
+    // The correct-answer dialog has closed: the keyboard is the board's again.
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
     for (QMenu *menu : {main->miGame, main->miHelps, main->miOptions, main->miHelp})
         QVERIFY(menu->menuAction()->isEnabled());
