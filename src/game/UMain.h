@@ -53,6 +53,10 @@ bool LadderRowHasDot(int row, int level);
 // At least this screen is needed to play; below 1024x768 the small layout is used.
 inline constexpr QSize kMinimumScreen(800, 600);
 inline constexpr QSize kFullLayoutScreen(1024, 768);
+inline bool ScreenLargeEnough(QSize screen)
+{
+    return screen.width() >= kMinimumScreen.width() && screen.height() >= kMinimumScreen.height();
+}
 inline const QString kScreenTooSmallText = QStringLiteral(
     "A program használatához legalább 800x600-as képernyőfelbontás szükséges.\n\r"
     "A megfelelő felbontás az 'Asztal/Tulajdonságok/Beállítások/Képernyőterület'\n\r"

@@ -9,8 +9,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
 
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize size = screen ? screen->size() : QSize();
-    if (size.width() < kMinimumScreen.width() || size.height() < kMinimumScreen.height()) {
+    if (!ScreenLargeEnough(screen ? screen->size() : QSize())) {
         // The message keeps its odd line breaks (LF, then CR); a box shows them as one break each.
         ShowError(QString(kScreenTooSmallText).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
         return 0;

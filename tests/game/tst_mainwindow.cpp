@@ -56,6 +56,8 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 private slots:
+    void screenCheck_data();
+    void screenCheck();
     void layoutFollowsSize_data();
     void layoutFollowsSize();
     void smallScreenLayout_data();
@@ -72,6 +74,23 @@ private slots:
     void helpFileMissing();
     void editorMissing();
 };
+
+void TestMainWindow::screenCheck_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("enough");
+    QTest::newRow("800x600") << QSize(800, 600) << true;
+    QTest::newRow("799x600") << QSize(799, 600) << false;
+    QTest::newRow("800x599") << QSize(800, 599) << false;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << true;
+}
+
+void TestMainWindow::screenCheck()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, enough);
+    QCOMPARE(ScreenLargeEnough(screen), enough);
+}
 
 void TestMainWindow::layoutFollowsSize_data()
 {
