@@ -607,38 +607,39 @@ int tilingHeight(QMdiArea *area)
 }
 } // namespace
 
-void TfrmMain::TileVertical()
+namespace {
+// Side by side gives each window a column of the whole height; one above the other gives each a
+// row of the whole width.
+void tileWindows(QMdiArea *area, bool sideBySide)
 {
-    // Side by side: each window gets a column of the whole height.
-    const QList<QMdiSubWindow *> windows = tileable(MdiArea);
+    const QList<QMdiSubWindow *> windows = tileable(area);
     if (windows.isEmpty())
         return;
-    const int width = MdiArea->viewport()->width();
-    const int height = tilingHeight(MdiArea);
+    const int width = area->viewport()->width();
+    const int height = tilingHeight(area);
     const int n = static_cast<int>(windows.size());
     for (int i = 0; i < n; ++i) {
         if (windows[i]->isMaximized())
             windows[i]->showNormal();
-        const int left = width * i / n;
-        windows[i]->setGeometry(left, 0, width * (i + 1) / n - left, height);
+        if (sideBySide) {
+            const int left = width * i / n;
+            windows[i]->setGeometry(left, 0, width * (i + 1) / n - left, height);
+        } else {
+            const int top = height * i / n;
+            windows[i]->setGeometry(0, top, width, height * (i + 1) / n - top);
+        }
     }
+}
+} // namespace
+
+void TfrmMain::TileVertical()
+{
+    tileWindows(MdiArea, true);
 }
 
 void TfrmMain::TileHorizontal()
 {
-    // One above the other: each window gets a row of the whole width.
-    const QList<QMdiSubWindow *> windows = tileable(MdiArea);
-    if (windows.isEmpty())
-        return;
-    const int width = MdiArea->viewport()->width();
-    const int height = tilingHeight(MdiArea);
-    const int n = static_cast<int>(windows.size());
-    for (int i = 0; i < n; ++i) {
-        if (windows[i]->isMaximized())
-            windows[i]->showNormal();
-        const int top = height * i / n;
-        windows[i]->setGeometry(0, top, width, height * (i + 1) / n - top);
-    }
+    tileWindows(MdiArea, false);
 }
 
 void TfrmMain::Cascade()

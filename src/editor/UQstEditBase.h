@@ -64,3 +64,19 @@ private:
     void miToolsViewClick();
     void miToolsCharMapClick();
 };
+
+// Shows an edit dialog of kind Dialog for `qst`; on OK writes the edited question back.
+template <typename Dialog>
+bool RunQstEditDialog(QWidget *owner, const QString &caption, const QString &categoryName, TQst &qst)
+{
+    Dialog dialog(owner);
+    dialog.setWindowTitle(caption);
+    dialog.SetCategory(categoryName);
+    dialog.SetQuestion(qst);
+    dialog.exec();
+    if (!dialog.Accepted)
+        return false;
+    qst = dialog.GetQuestion();
+    return true;
+}
+

@@ -97,13 +97,5 @@ void TfrmQstEditNormal::miQstNewClick()
 
 bool EditQstNormal(const QString &caption, const QString &categoryName, TQst &qst)
 {
-    TfrmQstEditNormal dialog(DialogOwner());
-    dialog.setWindowTitle(caption);
-    dialog.SetCategory(categoryName);
-    dialog.SetQuestion(qst);
-    dialog.exec();
-    if (!dialog.Accepted)
-        return false;
-    qst = dialog.GetQuestion();
-    return true;
+    return RunQstEditDialog<TfrmQstEditNormal>(DialogOwner(), caption, categoryName, qst);
 }

@@ -35,13 +35,5 @@ void TfrmQstEditSort::PasteAsQuestion()
 
 bool EditQstSort(const QString &caption, const QString &categoryName, TQst &qst)
 {
-    TfrmQstEditSort dialog(DialogOwner());
-    dialog.setWindowTitle(caption);
-    dialog.SetCategory(categoryName);
-    dialog.SetQuestion(qst);
-    dialog.exec();
-    if (!dialog.Accepted)
-        return false;
-    qst = dialog.GetQuestion();
-    return true;
+    return RunQstEditDialog<TfrmQstEditSort>(DialogOwner(), caption, categoryName, qst);
 }
