@@ -1,19 +1,8 @@
+#include "QstTestSupport.h"
 #include "TestSupport.h"
 #include "UQstFile.h"
 
-namespace {
-// One line per category ("<name>") and per question ("question|a1|a2|a3|a4").
-QString describe(const QList<TCtg> &categories)
-{
-    QStringList lines;
-    for (const TCtg &c : categories) {
-        lines << "<" + c.Name + ">";
-        for (const TQst &q : c.questions())
-            lines << QStringList{q.Question, q.Answer1, q.Answer2, q.Answer3, q.Answer4}.join('|');
-    }
-    return lines.join('\n');
-}
-} // namespace
+using testsupport::describe;
 
 class TestQstFile : public QObject
 {
