@@ -11,7 +11,9 @@
 #include "UDlgStop.h"
 #include "UDlgTalk.h"
 #include "UDlgWon.h"
+#include "UDlgPublic.h"
 #include "UDlgWon40.h"
+#include "UGameSounds.h"
 #include "UImage.h"
 #include "UPhrases.h"
 #include "URandom.h"
@@ -32,6 +34,7 @@ public:
     TOptions options = DefaultOptions;
     QPixmap presenterPhoto;
     QString presenterName = QStringLiteral("Bakos Elemér");
+    TGameSounds *sounds = nullptr;
 
     QPoint MainWindowPos() const override { return pos; }
     QSize MainPanelClientSize() const override { return board; }
@@ -44,7 +47,7 @@ public:
     QString PresenterName() const override { return presenterName; }
     QPixmap PresenterPhoto() const override { return presenterPhoto; }
     const TOptions &Options() const override { return options; }
-    TGameSounds *Sounds() const override { return nullptr; }
+    TGameSounds *Sounds() const override { return sounds; }
 };
 
 QImage shown(TImage *image)
@@ -92,6 +95,7 @@ private slots:
     void stopPrize_data();
     void stopPrize();
     void topPrizeDialog();
+    void audienceSounds();
 
 private:
     FakeHost m_host;
@@ -416,6 +420,38 @@ void TestPresenterDialogs::topPrizeDialog()
     QCOMPARE(driver.names(), (QStringList{QStringLiteral("frmDlg40"), QStringLiteral("frmDlgWon40")}));
     QCOMPARE(driver.seen[1].prize, QStringLiteral("40.000.000 Ft"));
     QVERIFY(PhrasesTopPrize.contains(driver.seen[1].text));
+}
+
+void TestPresenterDialogs::audienceSounds()
+{
+    QTemporaryDir app;
+    QDir().mkpath(app.path() + QStringLiteral("/data/soundfx"));
+    for (int sound : {int(sndPublic1), int(sndPublic2), int(sndBack1)})
+        QVERIFY(QFile::copy(testsupport::fixture(QStringLiteral("sound/tone44s.mp3")),
+                            TGameSounds::SoundFile(app.path(), sound)));
+    TOptions options = DefaultOptions;
+    TGameSounds sounds(options, [] { return 3; }, nullptr, TSoundLayer::TOutput::Manual);
+    sounds.InitSounds(app.path());
+    m_host.sounds = &sounds;
+    sounds.BackgroundMusic(true);
+    QVERIFY(sounds.Slot(sndBack1).Playing);
+
+    {
+        TfrmDlgPublic dialog;
+        dialog.FormActivate();
+        // The vote's music replaces everything else.
+        QVERIFY(sounds.Slot(sndPublic1).Playing);
+        QVERIFY(!sounds.Slot(sndBack1).Playing);
+        // Coming back to the dialog later does not start it again.
+        sounds.StopSound(sndPublic1);
+        dialog.FormActivate();
+        QVERIFY(!sounds.Slot(sndPublic1).Playing);
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(sounds.Slot(sndPublic2).Playing);
+    }
+    m_host.sounds = nullptr;
 }
 
 ZORBEL_TEST_MAIN(TestPresenterDialogs, QApplication)
