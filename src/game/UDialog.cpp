@@ -125,6 +125,7 @@ TfrmDialog::TfrmDialog(QWidget *parent)
     PanelName->setObjectName(QStringLiteral("PanelName"));
     PanelName->setGeometry(8, 173, 130, 17);
     PanelName->setAlignment(Qt::AlignCenter);
+    PanelName->setTextFormat(Qt::PlainText); // a name typed in the settings is shown as typed
     PanelName->setAutoFillBackground(true);
     QPalette namePal = PanelName->palette();
     namePal.setColor(QPalette::Window, Qt::blue);
@@ -239,4 +240,28 @@ void TfrmDialog::done(int result)
     // Without a window manager nobody hands the keyboard back to the board.
     if (QWidget *owner = parentWidget(); owner && owner->isVisible())
         owner->activateWindow();
+}
+
+TImage *TfrmDialog::AddPictureButton(const char *name, const QRect &geometry, const QString &picture)
+{
+    auto *button = new TImage(this);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->SetAutoSize(true);
+    button->SetPicture(QPixmap(picture));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QLabel *TfrmDialog::AddTextLabel()
+{
+    auto *label = new QLabel(this);
+    label->setObjectName(QStringLiteral("LabelText"));
+    label->setGeometry(152, 16, 281, 129);
+    label->setFont(SansFont(11, true));
+    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }

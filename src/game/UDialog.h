@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class TGameSounds;
@@ -75,6 +76,12 @@ public:
     static constexpr int kClientHeight = 197;
 
 protected:
+    // A picture button at its design place, sized by its picture.
+    TImage *AddPictureButton(const char *name, const QRect &geometry, const QString &picture);
+    // The presenter's text beside the portrait: white bold words wrapped in the text area, shown
+    // as plain text (a presenter name or a question may hold "<" or "&").
+    QLabel *AddTextLabel();
+
     // Places the window over the board (a quarter down, centred).
     void PlaceOverBoard();
     // Whether the window may close now; asked before any way of closing except done().

@@ -12,29 +12,13 @@ TfrmDlgCfm::TfrmDlgCfm(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmDlgCfm"));
 
-    ImageYes = new TImage(this);
-    ImageYes->setObjectName(QStringLiteral("ImageYes"));
-    ImageYes->setGeometry(168, 156, 96, 35);
-    ImageYes->SetAutoSize(true);
-    ImageYes->SetPicture(QPixmap(PicButtonYes));
-    ImageYes->setCursor(Qt::PointingHandCursor);
+    ImageYes = AddPictureButton("ImageYes", QRect(168, 156, 96, 35), PicButtonYes);
     connect(ImageYes, &TImage::clicked, this, &TfrmDlgCfm::ImageYesClick);
 
-    ImageNo = new TImage(this);
-    ImageNo->setObjectName(QStringLiteral("ImageNo"));
-    ImageNo->setGeometry(328, 156, 91, 35);
-    ImageNo->SetAutoSize(true);
-    ImageNo->SetPicture(QPixmap(PicButtonNo));
-    ImageNo->setCursor(Qt::PointingHandCursor);
+    ImageNo = AddPictureButton("ImageNo", QRect(328, 156, 91, 35), PicButtonNo);
     connect(ImageNo, &TImage::clicked, this, &TfrmDlgCfm::ImageNoClick);
 
-    LabelText = new QLabel(this);
-    LabelText->setObjectName(QStringLiteral("LabelText"));
-    LabelText->setGeometry(152, 16, 281, 129);
-    LabelText->setFont(SansFont(11, true));
-    LabelText->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    LabelText->setWordWrap(true);
-    LabelText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelText = AddTextLabel();
 }
 
 void TfrmDlgCfm::ImageYesClick()

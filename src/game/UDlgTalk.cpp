@@ -16,21 +16,10 @@ TfrmDlgTalk::TfrmDlgTalk(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmDlgTalk"));
 
-    ImageOK = new TImage(this);
-    ImageOK->setObjectName(QStringLiteral("ImageOK"));
-    ImageOK->setGeometry(368, 158, 71, 31);
-    ImageOK->SetAutoSize(true);
-    ImageOK->SetPicture(QPixmap(PicButtonOK));
-    ImageOK->setCursor(Qt::PointingHandCursor);
+    ImageOK = AddPictureButton("ImageOK", QRect(368, 158, 71, 31), PicButtonOK);
     connect(ImageOK, &TImage::clicked, this, &TfrmDlgTalk::ImageOKClick);
 
-    LabelText = new QLabel(this);
-    LabelText->setObjectName(QStringLiteral("LabelText"));
-    LabelText->setGeometry(152, 16, 281, 129);
-    LabelText->setFont(SansFont(11, true));
-    LabelText->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    LabelText->setWordWrap(true);
-    LabelText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelText = AddTextLabel();
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(4000);

@@ -19,31 +19,13 @@ TfrmDlgTel::TfrmDlgTel(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmDlgTel"));
 
-    LabelText = new QLabel(this);
-    LabelText->setObjectName(QStringLiteral("LabelText"));
-    LabelText->setGeometry(152, 16, 281, 129);
-    LabelText->setFont(SansFont(11, true));
-    LabelText->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    LabelText->setWordWrap(true);
-    LabelText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Questions and answers may hold "<" or "&"; they are shown as they are.
-    LabelText->setTextFormat(Qt::PlainText);
+    LabelText = AddTextLabel();
 
-    ImageOK = new TImage(this);
-    ImageOK->setObjectName(QStringLiteral("ImageOK"));
-    ImageOK->setGeometry(368, 158, 71, 31);
-    ImageOK->SetAutoSize(true);
-    ImageOK->SetPicture(QPixmap(PicButtonOK));
-    ImageOK->setCursor(Qt::PointingHandCursor);
+    ImageOK = AddPictureButton("ImageOK", QRect(368, 158, 71, 31), PicButtonOK);
     ImageOK->hide();
     connect(ImageOK, &TImage::clicked, this, &TfrmDlgTel::ImageOKClick);
 
-    ImageNext = new TImage(this);
-    ImageNext->setObjectName(QStringLiteral("ImageNext"));
-    ImageNext->setGeometry(148, 158, 139, 32);
-    ImageNext->SetAutoSize(true);
-    ImageNext->SetPicture(QPixmap(PicButtonNext));
-    ImageNext->setCursor(Qt::PointingHandCursor);
+    ImageNext = AddPictureButton("ImageNext", QRect(148, 158, 139, 32), PicButtonNext);
     connect(ImageNext, &TImage::clicked, this, &TfrmDlgTel::ImageNextClick);
 
     Timer1.setObjectName(QStringLiteral("Timer1"));

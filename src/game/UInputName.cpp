@@ -106,12 +106,7 @@ TfrmInputName::TfrmInputName(QWidget *parent)
         " border-color: #808080 #FFFFFF #FFFFFF #808080; padding: 0 2px; }"));
     LimitToStorableName(EditName);
 
-    ImageOK = new TImage(this);
-    ImageOK->setObjectName(QStringLiteral("ImageOK"));
-    ImageOK->setGeometry(368, 158, 71, 31);
-    ImageOK->SetAutoSize(true);
-    ImageOK->SetPicture(QPixmap(PicButtonOK));
-    ImageOK->setCursor(Qt::PointingHandCursor);
+    ImageOK = AddPictureButton("ImageOK", QRect(368, 158, 71, 31), PicButtonOK);
     connect(ImageOK, &TImage::clicked, this, &TfrmInputName::ImageOKClick);
 
     SetPanelName(kPlayer);
