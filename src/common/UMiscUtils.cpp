@@ -1,6 +1,10 @@
 #include "UMiscUtils.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QUrl>
 
 int ShellOpen(const QString &target, const QString &, const QString &, int)
@@ -11,4 +15,12 @@ int ShellOpen(const QString &target, const QString &, const QString &, int)
                          ? QUrl(target)
                          : QUrl::fromLocalFile(target);
     return QDesktopServices::openUrl(url) ? 33 : 2;
+}
+
+void UseHungarianQtTexts()
+{
+    static QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Hungarian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
 }

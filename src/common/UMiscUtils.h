@@ -9,3 +9,7 @@
 // opens documents without them.
 int ShellOpen(const QString &target, const QString &parameters = QString(),
               const QString &workingDir = QString(), int windowMode = 0);
+
+// Qt's own texts (the file dialogs, the standard buttons) in Hungarian, where Qt's translations are
+// installed; without them those few texts stay English. Call once, after the application object.
+void UseHungarianQtTexts();

@@ -1,5 +1,6 @@
 #include "UMain.h"
 #include "UMessages.h"
+#include "UMiscUtils.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -7,6 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    UseHungarianQtTexts();
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!ScreenLargeEnough(screen ? screen->size() : QSize())) {
