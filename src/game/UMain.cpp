@@ -444,13 +444,14 @@ void TfrmMain::FormCreate(const TMainStartup &startup)
             m_clockHeldBySound = false;
             UnlockUI();
         });
+    // The safe-mode switch turns the sound settings off before the sound starts up, so a machine
+    // whose audio is the trouble starts without the sound error box.
+    ApplyCommandLineSwitch(Options, startup.Arguments);
     Sounds->InitSounds(AppDir);
     FillMoneyLadder();
     SetUpPresenter();
 
     StartupPhase = true;
-
-    ApplyCommandLineSwitch(Options, startup.Arguments);
 
     ResetToIdle();
 }
