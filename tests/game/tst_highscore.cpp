@@ -1,6 +1,7 @@
 // The end of a game in the high scores: the name entry with its keys and photo, the insertion at
 // the result's place, the high-score window with its tabs and selection.
 
+#include "GameTestSupport.h"
 #include "TestSupport.h"
 #include "editor/EditorTestSupport.h"
 
@@ -18,12 +19,9 @@
 
 using testsupport::ModalDriver;
 
-namespace {
+using testsupport::seconds;
 
-TDateTime seconds(int s)
-{
-    return s / 86400.0;
-}
+namespace {
 
 // Tables whose places 1..3 hold results; the rest are empty.
 THighScoreTables someTables()

@@ -1,6 +1,7 @@
 // The log window: its text, saving as text and as HTML byte for byte through the save dialogs,
 // a file that cannot be written, the clipboard, the keys; and the read-me window.
 
+#include "GameTestSupport.h"
 #include "TestSupport.h"
 #include "editor/EditorTestSupport.h"
 
@@ -23,24 +24,12 @@ using testsupport::ModalDriver;
 using testsupport::fixture;
 using testsupport::readBytes;
 
+using testsupport::seconds;
+using testsupport::question;
+
 namespace {
 
 const QDate kDay(2025, 3, 14);
-
-TDateTime seconds(int s)
-{
-    return s / 86400.0;
-}
-
-TQuestionRecord question(const QString &text, const QStringList &answers, int correct)
-{
-    TQuestionRecord q;
-    q.Question = text;
-    for (int i = 1; i <= 4; ++i)
-        q.Answers[i] = answers.at(i - 1);
-    q.Correct = quint8(correct);
-    return q;
-}
 
 // The game of the log fixtures: a correct answer, then every lifeline and a wrong answer.
 QStringList wrongAnswerGame()

@@ -1,5 +1,6 @@
 // The lines of a game's log, byte for byte on fixture games, and their HTML page.
 
+#include "GameTestSupport.h"
 #include "TestSupport.h"
 
 #include "UCodec.h"
@@ -11,22 +12,10 @@
 using testsupport::fixture;
 using testsupport::readBytes;
 
+using testsupport::seconds;
+using testsupport::question;
+
 namespace {
-TDateTime seconds(int s)
-{
-    return s / 86400.0;
-}
-
-TQuestionRecord question(const QString &text, const QStringList &answers, int correct)
-{
-    TQuestionRecord q;
-    q.Question = text;
-    for (int i = 1; i <= 4; ++i)
-        q.Answers[i] = answers.at(i - 1);
-    q.Correct = quint8(correct);
-    return q;
-}
-
 // The fixture with its date placeholder filled in the user's short date format.
 QByteArray expectedFile(const QString &name, const QDate &date)
 {
