@@ -460,27 +460,26 @@ void TfrmOptions::CreateColorsPage()
 
 void TfrmOptions::CreateDefaultsPage()
 {
-    QGroupBox *settings = group(TabDefaults, QStringLiteral(" Beállítások "), QRect(8, 6, 418, 74));
-    picture(settings, QStringLiteral(":/game/opt_warning32"), 12, 24);
-    label(settings, nullptr,
-          QStringLiteral("Ha aktiválod ezt a funkciót, valamennyi egyéni\n"
-                         "beállítás elvész és az alapértékek állnak vissza!"),
-          54, 27);
-    btnDefaults = new QPushButton(QStringLiteral("Alapértékek\nvisszaállítása"), settings);
-    btnDefaults->setObjectName(QStringLiteral("btnDefaults"));
-    btnDefaults->setGeometry(326, 22, 81, 41);
-    btnDefaults->setAutoDefault(false);
-
-    QGroupBox *hs = group(TabDefaults, QStringLiteral(" Dicsőségtábla "), QRect(8, 88, 418, 74));
-    picture(hs, QStringLiteral(":/game/opt_warning32"), 12, 24);
-    label(hs, nullptr,
-          QStringLiteral("Ha aktiválod ezt a funkciót, a dicsőségtáblában\n"
-                         "tárolt eredmények elvesznek!"),
-          54, 27);
-    btnResetHigh = new QPushButton(QStringLiteral("Dicsőségtábla\nlenullázása"), hs);
-    btnResetHigh->setObjectName(QStringLiteral("btnResetHigh"));
-    btnResetHigh->setGeometry(326, 22, 81, 41);
-    btnResetHigh->setAutoDefault(false);
+    // Two boxes alike: a warning picture, what the button destroys, and the button.
+    const auto warningBox = [this](const QString &title, int top, const QString &warning,
+                                   const QString &caption, const char *name) {
+        QGroupBox *box = group(TabDefaults, title, QRect(8, top, 418, 74));
+        picture(box, QStringLiteral(":/game/opt_warning32"), 12, 24);
+        label(box, nullptr, warning, 54, 27);
+        auto *button = new QPushButton(caption, box);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(326, 22, 81, 41);
+        button->setAutoDefault(false);
+        return button;
+    };
+    btnDefaults = warningBox(QStringLiteral(" Beállítások "), 6,
+                             QStringLiteral("Ha aktiválod ezt a funkciót, valamennyi egyéni\n"
+                                            "beállítás elvész és az alapértékek állnak vissza!"),
+                             QStringLiteral("Alapértékek\nvisszaállítása"), "btnDefaults");
+    btnResetHigh = warningBox(QStringLiteral(" Dicsőségtábla "), 88,
+                              QStringLiteral("Ha aktiválod ezt a funkciót, a dicsőségtáblában\n"
+                                             "tárolt eredmények elvesznek!"),
+                              QStringLiteral("Dicsőségtábla\nlenullázása"), "btnResetHigh");
 
     connect(btnDefaults, &QPushButton::clicked, this, &TfrmOptions::btnDefaultsClick);
     connect(btnResetHigh, &QPushButton::clicked, this, &TfrmOptions::btnResetHighClick);
