@@ -26,41 +26,11 @@ using testsupport::readBytes;
 
 using testsupport::seconds;
 using testsupport::question;
+using testsupport::wrongAnswerGameLog;
+using testsupport::expectedLogFile;
+using testsupport::kLogDay;
 
 namespace {
-
-const QDate kDay(2025, 3, 14);
-
-// The game of the log fixtures: a correct answer, then every lifeline and a wrong answer.
-QStringList wrongAnswerGame()
-{
-    TGameLog log;
-    log.ClearLog();
-    log.AddLogLines(LogOpeningLines(false, QString(), QDateTime(kDay, QTime(20, 5, 9))));
-    const TQuestionRecord q1 =
-        question(QStringLiteral("Mi Magyarország fővárosa?"), {"Debrecen", "Budapest", "Szeged", "Pécs"}, 2);
-    log.AddLogLines(LogQuestionBlock(1, q1));
-    log.AddLogLines(LogAnswerBlock(q1, 2, 2, seconds(7)));
-    const TQuestionRecord q2 = question(QStringLiteral("Melyik elem vegyjele a <Fe> & mi a \"jele\"?"),
-                                        {"Arany", "Vas", "Réz", "Ón"}, 2);
-    log.AddLogLines(LogQuestionBlock(2, q2));
-    log.AddLogLines(LogFiftyBlock(4, 1));
-    log.AddLogLines(LogPhoneBlock(2));
-    log.AddLogLines(LogAudienceBlock({0, 71, 29, 0}));
-    log.AddLogLines(LogAnswerBlock(q2, 2, 3, seconds(65)));
-    log.AddLogLines(LogEndLines(geWrongAnswer));
-    log.AddLogLines(LogClosingLines(QDateTime(kDay, QTime(20, 7, 30)), seconds(141)));
-    return log.Lines();
-}
-
-// The fixture with its date placeholder filled in the user's short date format.
-QByteArray expectedFile(const QString &name)
-{
-    QByteArray bytes = readBytes(fixture(QStringLiteral("game/log/") + name));
-    QByteArray dateBytes;
-    EncodeCp1250(QLocale::system().toString(kDay, QLocale::ShortFormat), dateBytes);
-    return bytes.replace("{DATE}", dateBytes);
-}
 
 // Chooses `path` in the save dialog after checking its title and filters.
 ModalDriver::Action saveAs(const QString &path, const QStringList &filters, const QString &suffix)
@@ -99,8 +69,8 @@ private slots:
     {
         TfrmLog window;
         window.SetLines({QStringLiteral("első"), QString(), QStringLiteral("harmadik")});
-        window.SetLines(wrongAnswerGame()); // replaces, never appends to an earlier text
-        QCOMPARE(window.Memo->toPlainText(), wrongAnswerGame().join(QLatin1Char('\n')));
+        window.SetLines(wrongAnswerGameLog()); // replaces, never appends to an earlier text
+        QCOMPARE(window.Memo->toPlainText(), wrongAnswerGameLog().join(QLatin1Char('\n')));
         QCOMPARE(window.Memo->textCursor().position(), 0);
     }
 
@@ -110,7 +80,7 @@ private slots:
         const QString text = dir.filePath(QStringLiteral("napló.txt"));
         const QString html = dir.filePath(QStringLiteral("napló"));
         TfrmLog window;
-        window.SetLines(wrongAnswerGame());
+        window.SetLines(wrongAnswerGameLog());
         const QString shown = window.Memo->toPlainText();
         ModalDriver driver;
         driver.then(saveAs(text, kLogTextFilters, QStringLiteral("txt")));
@@ -118,11 +88,11 @@ private slots:
         window.miTXT->trigger();
         window.miHTML->trigger();
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
-        QCOMPARE(readBytes(text), expectedFile(QStringLiteral("game_wrong.txt")));
+        QCOMPARE(readBytes(text), expectedLogFile(QStringLiteral("game_wrong.txt")));
         // A name typed without an extension gets the dialog's own.
-        QCOMPARE(readBytes(html + QStringLiteral(".html")), expectedFile(QStringLiteral("game_wrong.html")));
+        QCOMPARE(readBytes(html + QStringLiteral(".html")), expectedLogFile(QStringLiteral("game_wrong.html")));
         QCOMPARE(window.Memo->toPlainText(), shown);
-        QCOMPARE(window.Lines(), wrongAnswerGame());
+        QCOMPARE(window.Lines(), wrongAnswerGameLog());
     }
 
     void overwriteAsksFirst()
@@ -151,7 +121,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("nincs/ilyen/mappa/napló.txt"));
         TfrmLog window;
-        window.SetLines(wrongAnswerGame());
+        window.SetLines(wrongAnswerGameLog());
         ModalDriver driver;
         driver.ok().ok();
         QVERIFY(!window.SaveAsText(path));
@@ -160,7 +130,7 @@ private slots:
         const QString message = path + QStringLiteral("\n\nA fájl mentése sikertelen.");
         QCOMPARE(driver.messages, (QStringList{message, message}));
         QVERIFY(!QFileInfo::exists(path));
-        QCOMPARE(window.Lines(), wrongAnswerGame());
+        QCOMPARE(window.Lines(), wrongAnswerGameLog());
     }
 
     void charactersOutsideTheCodePage()
@@ -189,13 +159,13 @@ private slots:
     void copyToTheClipboard()
     {
         TfrmLog window;
-        window.SetLines(wrongAnswerGame());
+        window.SetLines(wrongAnswerGameLog());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.Memo->setFocus();
         QApplication::clipboard()->clear();
         window.sbCopy->click();
-        QCOMPARE(QApplication::clipboard()->text(), wrongAnswerGame().join(QLatin1Char('\n')));
+        QCOMPARE(QApplication::clipboard()->text(), wrongAnswerGameLog().join(QLatin1Char('\n')));
         QCOMPARE(window.focusWidget(), window.btnOK);
     }
 

@@ -9,21 +9,11 @@
 
 #include <QLocale>
 
-using testsupport::fixture;
-using testsupport::readBytes;
 
 using testsupport::seconds;
 using testsupport::question;
 
 namespace {
-// The fixture with its date placeholder filled in the user's short date format.
-QByteArray expectedFile(const QString &name, const QDate &date)
-{
-    QByteArray bytes = readBytes(fixture(QStringLiteral("game/log/") + name));
-    QByteArray dateBytes;
-    EncodeCp1250(QLocale::system().toString(date, QLocale::ShortFormat), dateBytes);
-    return bytes.replace("{DATE}", dateBytes);
-}
 
 QByteArray asFile(const QStringList &lines)
 {
@@ -36,7 +26,7 @@ QByteArray asFile(const QStringList &lines)
     return bytes;
 }
 
-const QDate kDay(2025, 3, 14);
+const QDate kDay = testsupport::kLogDay;
 } // namespace
 
 class TestGameLog : public QObject {
@@ -46,28 +36,12 @@ private slots:
     // A new game: a correct answer, then every lifeline and a wrong answer.
     void wrongAnswerGame()
     {
+        QCOMPARE(TGameLog().Lines(), QStringList{QStringLiteral("<üres>")});
         TGameLog log;
-        QCOMPARE(log.Lines(), QStringList{QStringLiteral("<üres>")});
         log.ClearLog();
-        log.AddLogLines(LogOpeningLines(false, QString(), QDateTime(kDay, QTime(20, 5, 9))));
-
-        const TQuestionRecord q1 = question(QStringLiteral("Mi Magyarország fővárosa?"),
-                                            {"Debrecen", "Budapest", "Szeged", "Pécs"}, 2);
-        log.AddLogLines(LogQuestionBlock(1, q1));
-        log.AddLogLines(LogAnswerBlock(q1, 2, 2, seconds(7)));
-
-        const TQuestionRecord q2 = question(QStringLiteral("Melyik elem vegyjele a <Fe> & mi a \"jele\"?"),
-                                            {"Arany", "Vas", "Réz", "Ón"}, 2);
-        log.AddLogLines(LogQuestionBlock(2, q2));
-        log.AddLogLines(LogFiftyBlock(4, 1));
-        log.AddLogLines(LogPhoneBlock(2));
-        log.AddLogLines(LogAudienceBlock({0, 71, 29, 0}));
-        log.AddLogLines(LogAnswerBlock(q2, 2, 3, seconds(65)));
-        log.AddLogLines(LogEndLines(geWrongAnswer));
-        log.AddLogLines(LogClosingLines(QDateTime(kDay, QTime(20, 7, 30)), seconds(141)));
-
-        QCOMPARE(asFile(log.Lines()), expectedFile(QStringLiteral("game_wrong.txt"), kDay));
-        QCOMPARE(asFile(RenderLogHtml(log.Text())), expectedFile(QStringLiteral("game_wrong.html"), kDay));
+        log.AddLogLines(testsupport::wrongAnswerGameLog());
+        QCOMPARE(asFile(log.Lines()), testsupport::expectedLogFile(QStringLiteral("game_wrong.txt")));
+        QCOMPARE(asFile(RenderLogHtml(log.Text())), testsupport::expectedLogFile(QStringLiteral("game_wrong.html")));
     }
 
     // A loaded game that the player stops before answering.
@@ -80,7 +54,7 @@ private slots:
                                                      {"hat", "nyolc", "tíz", "négy"}, 2)));
         log.AddLogLines(LogEndLines(geStopped));
         log.AddLogLines(LogClosingLines(QDateTime(kDay, QTime(9, 0, 42)), seconds(42)));
-        QCOMPARE(asFile(log.Lines()), expectedFile(QStringLiteral("game_stopped.txt"), kDay));
+        QCOMPARE(asFile(log.Lines()), testsupport::expectedLogFile(QStringLiteral("game_stopped.txt")));
     }
 
     void endLines_data()
