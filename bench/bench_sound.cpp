@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
     const std::vector<TSoundFile> files = SoundFiles(&source);
     std::printf("sound: decoding %zu files: %s\n", files.size(), qPrintable(source));
 
-    // Start-up: every stream opened and decoded, as InitSounds does. The two are timed in turns,
+    // Every stream opened and decoded, as a whole game does in the end. The two are timed in turns,
     // so that a busy moment of the machine does not fall on one of them only.
     qint64 pcmBytes = 0;
     double layerMs = 1e300;
@@ -86,8 +86,9 @@ int main(int argc, char *argv[])
     for (int run = 0; run < 5; ++run) {
         layerMs = std::min(layerMs, bench::bestMs([&] {
             TSoundLayer layer(TSoundLayer::TOutput::Manual);
+            // Every file decoded, as a whole game would in the end.
             for (const TSoundFile &f : files)
-                layer.StreamOpen(f.Path, f.Looped);
+                layer.StreamFrames(layer.StreamOpen(f.Path, f.Looped));
             pcmBytes = layer.PcmBytes();
         }, 1));
         aloneMs = std::min(aloneMs, bench::bestMs([&] {

@@ -74,15 +74,21 @@ bool ResamplePcm(TSamples &samples, int fromRate, int toRate, QString *error)
     return true;
 }
 
-bool DecodeMp3(const QString &path, int rate, TPcm &pcm, QString *error)
+namespace {
+
+// A decoder on the file, giving 16-bit stereo at whatever rate the file has.
+THandle OpenMp3(const QString &path, QString *error)
 {
-    pcm = TPcm();
-    if (!InitMpg123())
-        return Fail(error, QStringLiteral("libmpg123 cannot be initialised"));
+    if (!InitMpg123()) {
+        Fail(error, QStringLiteral("libmpg123 cannot be initialised"));
+        return nullptr;
+    }
     int err = MPG123_OK;
     THandle mh(mpg123_new(nullptr, &err));
-    if (!mh)
-        return Fail(error, QString::fromUtf8(mpg123_plain_strerror(err)));
+    if (!mh) {
+        Fail(error, QString::fromUtf8(mpg123_plain_strerror(err)));
+        return nullptr;
+    }
     // Mono files come out as two equal channels, so the mixer only ever sees stereo; no chatter
     // on stderr about damaged frames.
     mpg123_param(mh.get(), MPG123_ADD_FLAGS, MPG123_FORCE_STEREO | MPG123_QUIET, 0);
@@ -93,8 +99,40 @@ bool DecodeMp3(const QString &path, int rate, TPcm &pcm, QString *error)
     for (size_t i = 0; i < rateCount; ++i)
         mpg123_format(mh.get(), rates[i], MPG123_STEREO, MPG123_ENC_SIGNED_16);
 
-    if (mpg123_open(mh.get(), QFile::encodeName(path).constData()) != MPG123_OK)
-        return Fail(error, QString::fromUtf8(mpg123_strerror(mh.get())));
+    if (mpg123_open(mh.get(), QFile::encodeName(path).constData()) != MPG123_OK) {
+        Fail(error, QString::fromUtf8(mpg123_strerror(mh.get())));
+        return nullptr;
+    }
+    return mh;
+}
+
+} // namespace
+
+bool ProbeMp3(const QString &path, QString *error)
+{
+    THandle mh = OpenMp3(path, error);
+    if (!mh)
+        return false;
+    long fileRate = 0;
+    int channels = 0;
+    int encoding = 0;
+    if (mpg123_getformat(mh.get(), &fileRate, &channels, &encoding) != MPG123_OK || fileRate <= 0)
+        return Fail(error, QStringLiteral("no MPEG audio in the file"));
+    off_t frame = 0;
+    unsigned char *audio = nullptr;
+    size_t bytes = 0;
+    const int rc = mpg123_decode_frame(mh.get(), &frame, &audio, &bytes);
+    if ((rc != MPG123_OK && rc != MPG123_NEW_FORMAT) || bytes == 0)
+        return Fail(error, QStringLiteral("no MPEG audio in the file"));
+    return true;
+}
+
+bool DecodeMp3(const QString &path, int rate, TPcm &pcm, QString *error)
+{
+    pcm = TPcm();
+    THandle mh = OpenMp3(path, error);
+    if (!mh)
+        return false;
     long fileRate = 0;
     int channels = 0;
     int encoding = 0;

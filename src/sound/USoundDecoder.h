@@ -10,5 +10,9 @@
 // or holds no audio.
 bool DecodeMp3(const QString &path, int rate, TPcm &pcm, QString *error = nullptr);
 
+// Whether the file opens and its first frame decodes as MPEG audio: what a stream needs before
+// it is worth keeping, at a fraction of the cost of decoding it all.
+bool ProbeMp3(const QString &path, QString *error = nullptr);
+
 // Turns PCM of one rate into another (16-bit stereo both). False when the converter fails.
 bool ResamplePcm(TSamples &samples, int fromRate, int toRate, QString *error = nullptr);

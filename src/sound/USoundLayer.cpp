@@ -6,7 +6,13 @@
 #include <SDL.h>
 #include <mpg123.h>
 
+#include <QFileInfo>
 #include <QMetaObject>
+#include <QRegularExpression>
+
+#if defined(Q_OS_UNIX)
+#include <dlfcn.h>
+#endif
 
 // The device callback runs on SDL's audio thread while the device is locked; every change of the
 // mixer's voices from our side takes the same lock, for the few microseconds it needs.
@@ -37,6 +43,11 @@ TSoundLayer::TSoundLayer(TOutput output, QObject *parent)
 
 TSoundLayer::~TSoundLayer()
 {
+    // A worker still decoding holds a path and hands its result to us: it is waited for.
+    for (auto &[handle, s] : m_streams) {
+        if (s.Decoding.valid())
+            s.Decoding.wait();
+    }
     // Closing waits for a running callback, so the voices and their PCM are safe to free after.
     if (m_device)
         SDL_CloseAudioDevice(m_device);
@@ -52,22 +63,55 @@ void TSoundLayer::SetRequiredSdlVersion(int major, int minor, int patch)
 
 bool TSoundLayer::CheckVersion(QString *error) const
 {
+    const QString problem = VersionProblem(m_requiredSdl);
+    if (error)
+        *error = problem;
+    return problem.isEmpty();
+}
+
+QString TSoundLayer::VersionProblem(int requiredSdl)
+{
     // SDL_AudioStream (the resampler) came with 2.0.7; older libraries lack it.
     SDL_version linked;
     SDL_GetVersion(&linked);
-    if (SDL_VERSIONNUM(linked.major, linked.minor, linked.patch) < m_requiredSdl) {
-        if (error)
-            *error = QStringLiteral("SDL %1.%2.%3 is older than %4.%5.%6")
-                         .arg(linked.major).arg(linked.minor).arg(linked.patch)
-                         .arg(m_requiredSdl / 1000).arg(m_requiredSdl / 100 % 10).arg(m_requiredSdl % 100);
-        return false;
+    if (SDL_VERSIONNUM(linked.major, linked.minor, linked.patch) < requiredSdl)
+        return QStringLiteral("az SDL2 hangkönyvtár %1 verziója túl régi, legalább %2.%3.%4 szükséges.")
+            .arg(SdlRuntimeVersion())
+            .arg(requiredSdl / 1000).arg(requiredSdl / 100 % 10).arg(requiredSdl % 100);
+    if (mpg123_init() != MPG123_OK || !mpg123_feature(MPG123_FEATURE_DECODE_LAYER3))
+        return QStringLiteral("a libmpg123 könyvtár nem tud MP3 hangot dekódolni.");
+    return QString();
+}
+
+QString TSoundLayer::SdlRuntimeVersion()
+{
+    SDL_version linked;
+    SDL_GetVersion(&linked);
+    return QStringLiteral("%1.%2.%3").arg(linked.major).arg(linked.minor).arg(linked.patch);
+}
+
+QString TSoundLayer::Mpg123RuntimeVersion()
+{
+#if defined(Q_OS_UNIX)
+    // Newer libraries name their release (mpg123_distversion, 1.32 and later); older ones only
+    // carry their interface number in the file name of the shared object (libmpg123.so.0.47.0).
+    using TDistVersion = const char *(*)(unsigned int *, unsigned int *, unsigned int *);
+    if (auto distVersion = reinterpret_cast<TDistVersion>(dlsym(RTLD_DEFAULT, "mpg123_distversion"))) {
+        unsigned int major = 0, minor = 0, patch = 0;
+        if (const char *text = distVersion(&major, &minor, &patch); text && *text)
+            return QString::fromLatin1(text);
+        return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(patch);
     }
-    if (mpg123_init() != MPG123_OK || !mpg123_feature(MPG123_FEATURE_DECODE_LAYER3)) {
-        if (error)
-            *error = QStringLiteral("libmpg123 cannot decode MPEG layer III");
-        return false;
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void *>(&mpg123_init), &info) && info.dli_fname) {
+        const QString file = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalFilePath();
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("\\.so\\.\\d+\\.(\\d+)\\.\\d+$")).match(file);
+        if (m.hasMatch())
+            return QStringLiteral("API %1").arg(m.captured(1));
     }
-    return true;
+#endif
+    return QStringLiteral("API %1").arg(MPG123_API_VERSION);
 }
 
 bool TSoundLayer::Init(QString *error)
@@ -160,14 +204,84 @@ const TSoundLayer::TStream *TSoundLayer::FindStream(int stream) const
 
 int TSoundLayer::StreamOpen(const QString &path, bool loop)
 {
-    auto pcm = std::make_unique<TPcm>();
-    if (!DecodeMp3(path, kMixRate, *pcm))
+    if (!ProbeMp3(path))
         return 0;
     const int handle = m_nextStream++;
     TStream &s = m_streams[handle];
-    s.Pcm = std::move(pcm);
+    s.Path = path;
     s.Loop = loop;
     return handle;
+}
+
+void TSoundLayer::StreamPrepare(int stream)
+{
+    TStream *s = FindStream(stream);
+    if (!s || s->Pcm || s->Undecodable || s->Decoding.valid())
+        return;
+    if (!m_backgroundDecoding) {
+        Decoded(*s);
+        return;
+    }
+    s->Decoding = std::async(std::launch::async, [this, stream, path = s->Path] {
+        auto pcm = std::make_unique<TPcm>();
+        if (!DecodeMp3(path, kMixRate, *pcm))
+            pcm.reset();
+        // Posted to the layer itself: a layer that is gone by then drops it unseen.
+        QMetaObject::invokeMethod(this, [this, stream] { FinishDecoding(stream); }, Qt::QueuedConnection);
+        return pcm;
+    });
+}
+
+void TSoundLayer::FinishDecoding(int stream)
+{
+    TStream *s = FindStream(stream);
+    // Closed meanwhile, or taken over by a play that could not wait.
+    if (!s || !s->Decoding.valid())
+        return;
+    Decoded(*s);
+    emit StreamReady(s->UserData);
+}
+
+bool TSoundLayer::StreamDecoded(int stream) const
+{
+    const TStream *s = FindStream(stream);
+    return s && s->Pcm;
+}
+
+bool TSoundLayer::StreamDecoding(int stream) const
+{
+    const TStream *s = FindStream(stream);
+    return s && s->Decoding.valid();
+}
+
+const TPcm *TSoundLayer::Decoded(TStream &s)
+{
+    if (s.Pcm || s.Undecodable)
+        return s.Pcm.get();
+    if (s.Decoding.valid()) {
+        s.Pcm = s.Decoding.get();
+    } else {
+        s.Pcm = std::make_unique<TPcm>();
+        if (!DecodeMp3(s.Path, kMixRate, *s.Pcm))
+            s.Pcm.reset();
+    }
+    s.Undecodable = !s.Pcm;
+    ApplyLoopPoints(s);
+    return s.Pcm.get();
+}
+
+void TSoundLayer::ApplyLoopPoints(TStream &s)
+{
+    if (!s.Pcm || s.LoopFirst < 0)
+        return;
+    const qint64 start = ScaleFrames(s.LoopFirst, s.Pcm->FileRate, s.Pcm->Rate);
+    const qint64 end = ScaleFrames(s.LoopLast + 1, s.Pcm->FileRate, s.Pcm->Rate);
+    if (end <= start || start >= s.Pcm->Frames()) {
+        s.LoopStart = s.LoopEnd = 0;
+        return;
+    }
+    s.LoopStart = start;
+    s.LoopEnd = std::min(end, s.Pcm->Frames());
 }
 
 bool TSoundLayer::StreamSetLoopPoints(int stream, qint64 startFrame, qint64 endFrame)
@@ -175,12 +289,12 @@ bool TSoundLayer::StreamSetLoopPoints(int stream, qint64 startFrame, qint64 endF
     TStream *s = FindStream(stream);
     if (!s || startFrame < 0 || endFrame < startFrame)
         return false;
-    const qint64 start = ScaleFrames(startFrame, s->Pcm->FileRate, s->Pcm->Rate);
-    const qint64 end = ScaleFrames(endFrame + 1, s->Pcm->FileRate, s->Pcm->Rate);
-    if (end <= start || start >= s->Pcm->Frames())
+    // A decoded stream knows at once whether the region fits; the others learn it when decoded.
+    if (s->Pcm && ScaleFrames(startFrame, s->Pcm->FileRate, s->Pcm->Rate) >= s->Pcm->Frames())
         return false;
-    s->LoopStart = start;
-    s->LoopEnd = std::min(end, s->Pcm->Frames());
+    s->LoopFirst = startFrame;
+    s->LoopLast = endFrame;
+    ApplyLoopPoints(*s);
     return true;
 }
 
@@ -198,9 +312,12 @@ int TSoundLayer::StreamPlay(int stream)
     TStream *s = FindStream(stream);
     if (!s || !m_initialised)
         return -1;
+    const TPcm *pcm = Decoded(*s);
+    if (!pcm)
+        return -1;
     TLock lock(this);
     m_mixer.Stop(s->Channel);
-    s->Channel = m_mixer.Start(s->Pcm.get(), s->Loop, s->LoopStart, s->LoopEnd, stream);
+    s->Channel = m_mixer.Start(pcm, s->Loop, s->LoopStart, s->LoopEnd, stream);
     return s->Channel;
 }
 
@@ -209,8 +326,10 @@ bool TSoundLayer::StreamStop(int stream)
     TStream *s = FindStream(stream);
     if (!s)
         return false;
-    TLock lock(this);
-    m_mixer.StopPcm(s->Pcm.get());
+    if (s->Pcm) {
+        TLock lock(this);
+        m_mixer.StopPcm(s->Pcm.get());
+    }
     s->Channel = -1;
     return true;
 }
@@ -220,7 +339,9 @@ bool TSoundLayer::StreamClose(int stream)
     const auto it = m_streams.find(stream);
     if (it == m_streams.end())
         return false;
-    {
+    if (it->second.Decoding.valid())
+        it->second.Decoding.wait();
+    if (it->second.Pcm) {
         TLock lock(this);
         m_mixer.StopPcm(it->second.Pcm.get());
     }
@@ -228,26 +349,29 @@ bool TSoundLayer::StreamClose(int stream)
     return true;
 }
 
-qint64 TSoundLayer::StreamLengthMs(int stream) const
+qint64 TSoundLayer::StreamLengthMs(int stream)
 {
-    const TStream *s = FindStream(stream);
-    return s ? s->Pcm->Frames() * 1000 / s->Pcm->Rate : -1;
+    TStream *s = FindStream(stream);
+    const TPcm *pcm = s ? Decoded(*s) : nullptr;
+    return pcm ? pcm->Frames() * 1000 / pcm->Rate : -1;
 }
 
-qint64 TSoundLayer::StreamFrames(int stream) const
+qint64 TSoundLayer::StreamFrames(int stream)
 {
-    const TStream *s = FindStream(stream);
-    return s ? s->Pcm->Frames() : -1;
+    TStream *s = FindStream(stream);
+    const TPcm *pcm = s ? Decoded(*s) : nullptr;
+    return pcm ? pcm->Frames() : -1;
 }
 
-bool TSoundLayer::StreamLoopRegion(int stream, qint64 *start, qint64 *end) const
+bool TSoundLayer::StreamLoopRegion(int stream, qint64 *start, qint64 *end)
 {
-    const TStream *s = FindStream(stream);
-    if (!s)
+    TStream *s = FindStream(stream);
+    const TPcm *pcm = s ? Decoded(*s) : nullptr;
+    if (!pcm)
         return false;
     const bool whole = s->LoopEnd <= s->LoopStart;
     *start = whole ? 0 : s->LoopStart;
-    *end = whole ? s->Pcm->Frames() : s->LoopEnd;
+    *end = whole ? pcm->Frames() : s->LoopEnd;
     return true;
 }
 
@@ -300,7 +424,9 @@ int TSoundLayer::ActiveVoices() const
 qint64 TSoundLayer::PcmBytes() const
 {
     qint64 total = 0;
-    for (const auto &[handle, s] : m_streams)
-        total += s.Pcm->Bytes();
+    for (const auto &[handle, s] : m_streams) {
+        if (s.Pcm)
+            total += s.Pcm->Bytes();
+    }
     return total;
 }

@@ -1,16 +1,18 @@
 #pragma once
-// The game's sound library: MP3 files decoded once into memory ("streams"), played on the voices
-// of our mixer, which an SDL2 audio device pulls on its own thread.
+// The game's sound library: MP3 files ("streams") decoded into memory the first time they are
+// needed, played on the voices of our mixer, which an SDL2 audio device pulls on its own thread.
 //
 // Everything here is called on the thread that owns the layer (the user-interface thread), except
-// the mixing itself. When a stream comes to its end by itself, the audio thread only hands the
-// voice over to the owner's thread (a queued call); StreamEnded is emitted there.
+// the mixing and the decoding asked for by StreamPrepare. When a stream comes to its end by
+// itself, the audio thread only hands the voice over to the owner's thread (a queued call);
+// StreamEnded is emitted there. A decoding on a worker thread is handed over the same way.
 
 #include "USoundMixer.h"
 
 #include <QObject>
 #include <QString>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -40,24 +42,38 @@ public:
     bool Init(QString *error = nullptr);
     bool IsInitialised() const { return m_initialised; }
 
-    // Decodes the whole file. Returns the stream handle (> 0), or 0 when the file is missing or
-    // unreadable. A looped stream repeats until it is stopped.
+    // Checks that the file holds MPEG audio, without decoding it yet. Returns the stream handle
+    // (> 0), or 0 when the file is missing or unreadable. A looped stream repeats until it is
+    // stopped. The whole file is decoded at its first play (or length, or loop region), or ahead
+    // of that by StreamPrepare; a file that fails then is a stream that cannot play.
     int StreamOpen(const QString &path, bool loop);
+    // Starts decoding the stream on a worker thread, so that its first play need not wait;
+    // StreamReady follows on the layer's thread. Without background decoding (see below) the
+    // stream is decoded here and then. Nothing for a decoded stream or one already on its way.
+    void StreamPrepare(int stream);
+    bool StreamDecoded(int stream) const;
+    bool StreamDecoding(int stream) const;
+    // On by default. Off: StreamPrepare decodes at once, on the caller's thread (tests,
+    // measurements that want every step in their own hands).
+    void SetBackgroundDecoding(bool on) { m_backgroundDecoding = on; }
     // Loop region in frames of the file's own rate, both ends included; false for a bad handle
-    // or an empty region. Takes effect at the next play.
+    // or an empty region. Takes effect at the next play; a region that starts past the end of
+    // the sound, found once it is decoded, leaves the whole sound looping.
     bool StreamSetLoopPoints(int stream, qint64 startFrame, qint64 endFrame);
     // The value StreamEnded reports for this stream.
     bool StreamSetUserData(int stream, int userData);
     // Plays the stream from its start on a free channel (one already playing it is stopped
-    // first). Returns the channel, or -1 (bad handle, no device, every voice busy).
+    // first), decoding it first when needed (a worker's decoding is waited for). Returns the
+    // channel, or -1 (bad handle, no device, every voice busy, a file that does not decode).
     int StreamPlay(int stream);
     // Stops whatever plays the stream; the next play starts at the beginning again.
     bool StreamStop(int stream);
     bool StreamClose(int stream);
-    qint64 StreamLengthMs(int stream) const; // -1 for a bad handle
-    qint64 StreamFrames(int stream) const;   // at the mixing rate; -1 for a bad handle
+    // These three decode the stream when it is not yet decoded.
+    qint64 StreamLengthMs(int stream); // -1 for a bad handle or a file that does not decode
+    qint64 StreamFrames(int stream);   // at the mixing rate; -1 likewise
     // The loop region as the mixer plays it: frames at the mixing rate, end excluded.
-    bool StreamLoopRegion(int stream, qint64 *start, qint64 *end) const;
+    bool StreamLoopRegion(int stream, qint64 *start, qint64 *end);
 
     bool SetPaused(int channel, bool paused);
     bool SetVolume(int channel, int volume); // 0..255
@@ -70,6 +86,15 @@ public:
     // Decoded PCM held by all open streams.
     qint64 PcmBytes() const;
 
+    // Whether the SDL2 and libmpg123 the program runs with can carry the layer, in the program's
+    // own words; empty when they can. (CheckVersion's reason, for the player.)
+    static QString VersionProblem(int requiredSdl);
+    // "2.26.5": the SDL2 library the program runs with.
+    static QString SdlRuntimeVersion();
+    // The libmpg123 the program runs with: its release where the library tells it, else its
+    // interface number ("API 47").
+    static QString Mpg123RuntimeVersion();
+
     // Manual output only: mixes the next `frames` frames into `out` (2 × frames samples), exactly
     // as the device would, ends included.
     void Pull(qint16 *out, int frames);
@@ -77,11 +102,18 @@ public:
 signals:
     // A stream played to its end (a stop is no end). Emitted on the layer's thread.
     void StreamEnded(int userData, int channel);
+    // A stream's decoding on a worker thread is over (whether or not the file decoded).
+    void StreamReady(int userData);
 
 private:
     struct TStream {
-        std::unique_ptr<TPcm> Pcm;
+        QString Path;
+        std::unique_ptr<TPcm> Pcm;                  // null until decoded
+        std::future<std::unique_ptr<TPcm>> Decoding; // valid while a worker decodes
+        bool Undecodable = false;
         bool Loop = false;
+        qint64 LoopFirst = -1; // the region as asked for, in file frames; applied once decoded
+        qint64 LoopLast = -1;
         qint64 LoopStart = 0; // mixing-rate frames; LoopEnd <= LoopStart: the whole sound
         qint64 LoopEnd = 0;
         int UserData = 0;
@@ -94,10 +126,15 @@ private:
     void DeliverEnd(int channel, int stream);
     TStream *FindStream(int stream);
     const TStream *FindStream(int stream) const;
+    // The stream's PCM, decoding it (or waiting for its worker) first; null when it does not decode.
+    const TPcm *Decoded(TStream &s);
+    void FinishDecoding(int stream);
+    static void ApplyLoopPoints(TStream &s);
 
     TOutput m_output;
     int m_requiredSdl;
     bool m_initialised = false;
+    bool m_backgroundDecoding = true;
     bool m_sdlAudioUp = false;
     unsigned m_device = 0;
     TMixer m_mixer;

@@ -20,6 +20,8 @@ private slots:
     void lengthAndLoopRegionInFileSamples_data();
     void lengthAndLoopRegionInFileSamples();
     void badLoopPointsAreRefused();
+    void decodedOnlyWhenNeeded();
+    void preparedOnWorkerThread();
     void oneChannelPerStream();
     void endIsHandedOverOnceByQueuedCall();
     void loopedStreamRepeatsItsRegion();
@@ -133,13 +135,72 @@ void TestSoundLayer::badLoopPointsAreRefused()
     const int stream = layer.StreamOpen(SoundFixture("tone44s.mp3"), true);
     QVERIFY(!layer.StreamSetLoopPoints(stream, 500, 499));
     QVERIFY(!layer.StreamSetLoopPoints(stream, -1, 100));
-    QVERIFY(!layer.StreamSetLoopPoints(stream, 9000, 9100)); // after the end
     QVERIFY(!layer.StreamSetLoopPoints(stream + 1, 0, 100));
+    // A region after the end is seen for what it is once the sound is decoded: the whole loops.
+    QVERIFY(layer.StreamSetLoopPoints(stream, 9000, 9100));
     qint64 start = -1;
     qint64 end = -1;
     QVERIFY(layer.StreamLoopRegion(stream, &start, &end));
     QCOMPARE(start, qint64(0));
     QCOMPARE(end, qint64(8820));
+    // Once decoded, such a region is refused outright.
+    QVERIFY(!layer.StreamSetLoopPoints(stream, 9000, 9100));
+}
+
+void TestSoundLayer::decodedOnlyWhenNeeded()
+{
+    TSoundLayer layer(TSoundLayer::TOutput::Manual);
+    QVERIFY(layer.Init());
+    const int a = layer.StreamOpen(SoundFixture("tone44s.mp3"), false);
+    const int b = layer.StreamOpen(SoundFixture("long44m.mp3"), true);
+    QVERIFY(a > 0 && b > 0);
+    QCOMPARE(layer.PcmBytes(), qint64(0));
+    QVERIFY(!layer.StreamDecoded(a) && !layer.StreamDecoded(b));
+    // Loop points wait for the decoding, and then hold.
+    QVERIFY(layer.StreamSetLoopPoints(b, 89979, 178366));
+    QVERIFY(layer.StreamPlay(a) > 0);
+    QCOMPARE(layer.PcmBytes(), 8820 * qint64(4));
+    QVERIFY(!layer.StreamDecoded(b));
+    qint64 start = -1;
+    qint64 end = -1;
+    QVERIFY(layer.StreamLoopRegion(b, &start, &end));
+    QCOMPARE(start, qint64(89979));
+    QCOMPARE(end, qint64(178367));
+    QCOMPARE(layer.PcmBytes(), (8820 + 185220) * qint64(4));
+}
+
+void TestSoundLayer::preparedOnWorkerThread()
+{
+    TSoundLayer layer(TSoundLayer::TOutput::Manual);
+    QVERIFY(layer.Init());
+    QSignalSpy ready(&layer, &TSoundLayer::StreamReady);
+    const int a = layer.StreamOpen(SoundFixture("long44m.mp3"), false);
+    const int b = layer.StreamOpen(SoundFixture("tone44s.mp3"), false);
+    layer.StreamSetUserData(a, 7);
+    layer.StreamPrepare(a);
+    QVERIFY(layer.StreamDecoding(a));
+    layer.StreamPrepare(a); // once is enough
+    QVERIFY(ready.wait(5000));
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(ready.at(0).at(0).toInt(), 7);
+    QVERIFY(layer.StreamDecoded(a));
+    QVERIFY(!layer.StreamDecoding(a));
+    QCOMPARE(layer.StreamFrames(a), qint64(185220));
+
+    // A play that cannot wait for the worker's word takes the result itself; the word that
+    // follows finds nothing left to do.
+    layer.StreamPrepare(b);
+    const int channel = layer.StreamPlay(b);
+    QVERIFY(channel > 0);
+    QVERIFY(layer.StreamDecoded(b));
+    QCoreApplication::processEvents(); // the worker's word was posted before its result came
+    QCOMPARE(ready.count(), 1);
+
+    // Closing a stream on its way waits for the worker; the layer may go at once after.
+    const int c = layer.StreamOpen(SoundFixture("long44m.mp3"), false);
+    layer.StreamPrepare(c);
+    QVERIFY(layer.StreamClose(c));
+    layer.StreamPrepare(layer.StreamOpen(SoundFixture("long44m.mp3"), false));
 }
 
 void TestSoundLayer::oneChannelPerStream()
@@ -217,11 +278,10 @@ void TestSoundLayer::closedStreamIsSilentAndReportsNothing()
     const int a = layer.StreamOpen(SoundFixture("tone44s.mp3"), false);
     const int b = layer.StreamOpen(SoundFixture("long44m.mp3"), true);
     QVERIFY(a > 0 && b > 0 && a != b);
-    const qint64 bytes = layer.PcmBytes();
-    QCOMPARE(bytes, (8820 + 185220) * qint64(4));
     QSignalSpy spy(&layer, &TSoundLayer::StreamEnded);
     layer.StreamPlay(a);
     const int channelB = layer.StreamPlay(b);
+    QCOMPARE(layer.PcmBytes(), (8820 + 185220) * qint64(4));
     std::vector<qint16> out(2 * 10000);
     layer.Pull(out.data(), 10000); // a ends; its report is on its way
     QVERIFY(layer.StreamClose(a));
