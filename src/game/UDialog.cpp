@@ -2,6 +2,7 @@
 
 #include "UConsts.h"
 #include "UImage.h"
+#include "UWait.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,7 +10,6 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QThread>
 
 namespace {
 
@@ -30,7 +30,7 @@ public:
     QString PresenterName() const override { return PlaceholderPresenter; }
     QPixmap PresenterPhoto() const override { return QPixmap(); }
     const TOptions &Options() const override { return DefaultOptions; }
-    TGameSounds *Sounds() const override { return nullptr; }
+    TSoundInterface *Sounds() const override { return nullptr; }
 };
 
 QFont makeFont(const QStringList &families, int pixelSize, bool bold)
@@ -83,7 +83,8 @@ void PressEffect(QWidget *control, int distance)
     const QPoint home = control->pos();
     control->move(home + QPoint(distance, distance));
     QApplication::processEvents();
-    QThread::msleep(100);
+    // The pressed look is seen for a moment; the window goes on painting meanwhile.
+    WaitWithoutInput(100);
     control->move(home);
     QApplication::processEvents();
 }
