@@ -13,7 +13,7 @@
 #include <QRect>
 #include <QSize>
 
-class TGameSounds;
+class TSoundInterface;
 class TImage;
 
 // What the dialogs read from the game's main window: where it is, its pictures, the presenter and
@@ -34,7 +34,7 @@ public:
     virtual QPixmap PresenterPhoto() const = 0;
     virtual const TOptions &Options() const = 0;
     // The game's sounds; null when there are none.
-    virtual TGameSounds *Sounds() const = 0;
+    virtual TSoundInterface *Sounds() const = 0;
     // The window the dialogs belong to: the focus goes back to it when a dialog closes.
     virtual QWidget *MainWindow() const { return nullptr; }
 };

@@ -1,7 +1,7 @@
 #include "UDlgPublic.h"
 
 #include "UConsts.h"
-#include "UGameSounds.h"
+#include "USoundInterface.h"
 #include "UPhrases.h"
 #include "UStrUtils.h"
 
@@ -25,19 +25,15 @@ void TfrmDlgPublic::FormActivate()
 {
     if (Activated)
         return;
-    if (TGameSounds *sounds = DialogHost()->Sounds()) {
-        sounds->StopAllSounds();
-        sounds->PlaySound(sndPublic1);
-    }
+    if (TSoundInterface *sounds = DialogHost()->Sounds())
+        sounds->Play(TSoundMoment::AudienceAsked, 0);
     Activated = true;
 }
 
 void TfrmDlgPublic::FormClose()
 {
-    if (TGameSounds *sounds = DialogHost()->Sounds()) {
-        sounds->StopAllSounds();
-        sounds->PlaySound(sndPublic2);
-    }
+    if (TSoundInterface *sounds = DialogHost()->Sounds())
+        sounds->Play(TSoundMoment::AudienceDone, 0);
 }
 
 bool ShowDlgPublic()

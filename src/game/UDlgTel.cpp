@@ -2,7 +2,7 @@
 
 #include "UConsts.h"
 #include "UGamePictures.h"
-#include "UGameSounds.h"
+#include "USoundInterface.h"
 #include "UImage.h"
 #include "UPhrases.h"
 #include "UStrUtils.h"
@@ -49,12 +49,10 @@ void TfrmDlgTel::SetText(const QString &text)
     LabelText->setText(shown);
 }
 
-void TfrmDlgTel::StopAllAndPlay(int sound)
+void TfrmDlgTel::Sound(TSoundMoment moment)
 {
-    if (TGameSounds *sounds = DialogHost()->Sounds()) {
-        sounds->StopAllSounds();
-        sounds->PlaySound(sound);
-    }
+    if (TSoundInterface *sounds = DialogHost()->Sounds())
+        sounds->Play(moment, 0);
 }
 
 void TfrmDlgTel::showEvent(QShowEvent *event)
@@ -87,7 +85,7 @@ void TfrmDlgTel::FormActivate()
 {
     if (Activated)
         return;
-    StopAllAndPlay(sndTel1);
+    Sound(TSoundMoment::PhoneRinging);
     Activated = true;
 }
 
@@ -98,7 +96,7 @@ void TfrmDlgTel::Timer1Timer()
     const TDialogHost *host = DialogHost();
     switch (Step) {
     case 1:
-        StopAllAndPlay(sndTel2);
+        Sound(TSoundMoment::PhoneAnswered);
         SetText(PickPhrase(PhrasesPhoneHello));
         Timer1.setInterval(kHelloTime);
         Timer1.start();
@@ -125,7 +123,7 @@ void TfrmDlgTel::Timer1Timer()
         // A skip taken while the question was being painted has already moved the call on; the
         // reading music must not then run under the friend's answer.
         if (Step == 3)
-            StopAllAndPlay(sndTel3);
+            Sound(TSoundMoment::PhoneQuestion);
         break;
     }
     case 4:
@@ -184,7 +182,7 @@ void TfrmDlgTel::keyPressEvent(QKeyEvent *event)
 void TfrmDlgTel::FormClose()
 {
     Timer1.stop();
-    StopAllAndPlay(sndTel4);
+    Sound(TSoundMoment::PhoneDone);
 }
 
 bool ShowDlgTel(int answerIndex, const QString &text, bool conversation)

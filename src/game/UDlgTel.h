@@ -5,6 +5,7 @@
 // the conversation the dialog opens on the friend's answer.
 
 #include "UDialog.h"
+#include "USoundInterface.h"
 
 #include <QTimer>
 
@@ -57,7 +58,7 @@ protected:
 
 private:
     void SetText(const QString &text);
-    void StopAllAndPlay(int sound);
+    void Sound(TSoundMoment moment);
 };
 
 // The phone lifeline's dialog: `answerIndex` is the friend's answer (1..4), `text` what the player

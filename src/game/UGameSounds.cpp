@@ -1,6 +1,7 @@
 #include "UGameSounds.h"
 
 #include "UMessages.h"
+#include "UWait.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,29 +9,14 @@
 
 namespace {
 
-// The sound library's messages, as players of the game know them.
-const QString kVersionMessage = QStringLiteral(
-    "Az fmod.dll verziószáma nem megfelelő. Legalább %1 szükséges.\r\n"
-    "A hanghatások lejátszása a továbbiakban nem lehetséges.");
-const QString kInitMessage = QStringLiteral(
-    "FMOD hiba: %1\r\nA hanghatások lejátszása a továbbiakban nem lehetséges.");
-// The library version the messages name, written with the game's decimal comma.
-constexpr double kRequiredVersion = 3.73;
+// Why the game goes on without sound, in its own words.
+const QString kSoundErrorMessage = QStringLiteral(
+    "Hanghiba: %1\r\nA hanghatások lejátszása a továbbiakban nem lehetséges.");
+const QString kNoOutputReason = QStringLiteral("a hangkimenet nem nyitható meg (SDL: %1).");
 
 // The phone conversation's music repeats only its middle part (samples of the file).
 constexpr qint64 kTel3LoopStart = 89979;
 constexpr qint64 kTel3LoopEnd = 178366;
-
-void BlockWithoutInput(int ms)
-{
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(ms);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
 
 bool DummyAudioDriver()
 {
@@ -107,13 +93,14 @@ TSound LoseSound(int level)
 TGameSounds::TGameSounds(TOptions &options, std::function<int()> level, QObject *parent,
                          TSoundLayer::TOutput output)
     : QObject(parent), m_options(options), m_level(std::move(level)), m_layer(output),
-      m_wait(&BlockWithoutInput), m_report(&ShowSoundErrorOnce)
+      m_wait(&WaitWithoutInput), m_report(&ShowSoundErrorOnce)
 {
     m_timer5.setObjectName(QStringLiteral("Timer5"));
     m_timer5.setSingleShot(true);
     m_timer5.setInterval(kTimer5Interval);
     connect(&m_timer5, &QTimer::timeout, this, &TGameSounds::Timer5Timer);
     connect(&m_layer, &TSoundLayer::StreamEnded, this, &TGameSounds::StreamEnded);
+    connect(&m_layer, &TSoundLayer::StreamReady, this, &TGameSounds::StreamReady);
 }
 
 TGameSounds::~TGameSounds()
@@ -129,7 +116,7 @@ void TGameSounds::SetInputLock(std::function<void()> lockUI, std::function<void(
 
 void TGameSounds::SetBlockingWait(std::function<void(int)> wait)
 {
-    m_wait = wait ? std::move(wait) : std::function<void(int)>(&BlockWithoutInput);
+    m_wait = wait ? std::move(wait) : std::function<void(int)>(&WaitWithoutInput);
 }
 
 void TGameSounds::SetErrorReporter(std::function<void(const QString &)> report)
@@ -164,11 +151,11 @@ void TGameSounds::InitSounds(const QString &appDir)
     QString error;
     if (!m_layer.CheckVersion(&error)) {
         if (tell)
-            Report(kVersionMessage.arg(QString::number(kRequiredVersion, 'f', 2).replace(u'.', u',')));
+            Report(kSoundErrorMessage.arg(error));
         m_options.Sounds = false;
     } else if (!m_layer.Init(&error)) {
         if (tell)
-            Report(kInitMessage.arg(error));
+            Report(kSoundErrorMessage.arg(kNoOutputReason.arg(error)));
         m_options.Sounds = false;
     }
 
@@ -184,6 +171,9 @@ void TGameSounds::InitSounds(const QString &appDir)
             m_layer.StreamSetUserData(slot.Stream, i);
     }
     m_layer.StreamSetLoopPoints(m_slots[sndTel3].Stream, kTel3LoopStart, kTel3LoopEnd);
+    // The title music is the first thing heard; the window need not wait for it.
+    if (m_options.Sounds && m_options.SoundMain)
+        m_layer.StreamPrepare(m_slots[sndMain].Stream);
 }
 
 void TGameSounds::PlaySound(int index, int volume, bool wait)
@@ -193,6 +183,15 @@ void TGameSounds::PlaySound(int index, int volume, bool wait)
     TSoundSlot &slot = m_slots[static_cast<size_t>(index)];
     if (!slot.Stream || slot.Playing)
         return;
+    if (!wait && !m_layer.StreamDecoded(slot.Stream)) {
+        m_layer.StreamPrepare(slot.Stream);
+        if (m_layer.StreamDecoding(slot.Stream)) {
+            slot.Playing = true;
+            slot.StartPending = true;
+            slot.Volume = volume;
+            return;
+        }
+    }
     slot.Channel = m_layer.StreamPlay(slot.Stream);
     slot.Playing = slot.Channel >= 0;
     m_layer.SetPan(slot.Channel, TSoundLayer::kStereoPan);
@@ -202,6 +201,12 @@ void TGameSounds::PlaySound(int index, int volume, bool wait)
         return;
 
     const int ms = static_cast<int>(m_layer.StreamLengthMs(slot.Stream));
+    // The band's music follows a waited-for jingle; it is decoded while the jingle plays.
+    if (m_options.SoundBackgr) {
+        const TSound band = BandMusicSound(m_level ? m_level() : 0);
+        if (band != sndNone)
+            m_layer.StreamPrepare(m_slots[band].Stream);
+    }
     // Timer5 waits with the rest of the game; a sound that ends meanwhile is seen to afterwards.
     m_timer5Held = m_timer5.isActive();
     m_timer5.stop();
@@ -225,6 +230,7 @@ void TGameSounds::StopSound(int index)
     if (index < 0 || index >= kSoundCount)
         return;
     TSoundSlot &slot = m_slots[static_cast<size_t>(index)];
+    slot.StartPending = false;
     if (!slot.Stream)
         return;
     m_layer.SetPaused(slot.Channel, true);
@@ -244,6 +250,77 @@ void TGameSounds::StopAllSounds()
 bool TGameSounds::AnySoundPlaying() const
 {
     return std::any_of(m_slots.begin(), m_slots.end(), [](const TSoundSlot &s) { return s.Playing; });
+}
+
+void TGameSounds::StopAllAndPlay(TSound sound)
+{
+    StopAllSounds();
+    PlaySound(sound);
+}
+
+void TGameSounds::Play(TSoundMoment moment, int level)
+{
+    switch (moment) {
+    case TSoundMoment::Title:
+        if (m_options.SoundMain)
+            PlaySound(sndMain);
+        break;
+    case TSoundMoment::Jingle:
+        if (level > 5)
+            StopAllSounds();
+        if (m_options.SoundQst)
+            PlaySound(JingleSound(level), kFullVolume, true);
+        break;
+    case TSoundMoment::Question:
+        BackgroundMusic(true);
+        break;
+    case TSoundMoment::AnswerMarked:
+        if (level > 5)
+            StopAllAndPlay(MarkSound(level));
+        break;
+    case TSoundMoment::CorrectAnswer:
+        // Below the first band's last question the band's music goes on under the win.
+        if (level <= 4)
+            PlaySound(WinSound(level));
+        else
+            StopAllAndPlay(WinSound(level));
+        break;
+    case TSoundMoment::WrongAnswer:
+        StopAllAndPlay(LoseSound(level));
+        break;
+    case TSoundMoment::TopPrize:
+        StopAllAndPlay(sndMain);
+        break;
+    case TSoundMoment::Stopped:
+        StopAllSounds();
+        break;
+    case TSoundMoment::FiftyFifty:
+        PlaySound(snd5050);
+        break;
+    case TSoundMoment::AudienceAsked:
+        StopAllAndPlay(sndPublic1);
+        break;
+    case TSoundMoment::AudienceDone:
+        StopAllAndPlay(sndPublic2);
+        break;
+    case TSoundMoment::PhoneRinging:
+        StopAllAndPlay(sndTel1);
+        break;
+    case TSoundMoment::PhoneAnswered:
+        StopAllAndPlay(sndTel2);
+        break;
+    case TSoundMoment::PhoneQuestion:
+        StopAllAndPlay(sndTel3);
+        break;
+    case TSoundMoment::PhoneDone:
+        StopAllAndPlay(sndTel4);
+        break;
+    }
+}
+
+void TGameSounds::CancelMusicResume()
+{
+    m_timer5.stop();
 }
 
 void TGameSounds::BackgroundMusic(bool on)
@@ -269,13 +346,25 @@ void TGameSounds::CloseSounds()
     }
 }
 
-void TGameSounds::ApplySoundSettings()
+void TGameSounds::SettingsChanged()
 {
     if (!m_options.Sounds)
         StopAllSounds();
     else if (!m_options.SoundMain)
         StopSound(sndMain);
     BackgroundMusic(m_options.SoundBackgr);
+}
+
+void TGameSounds::StreamReady(int index)
+{
+    if (index <= 0 || index >= kSoundCount)
+        return;
+    TSoundSlot &slot = m_slots[static_cast<size_t>(index)];
+    if (!slot.StartPending)
+        return;
+    slot.StartPending = false;
+    slot.Playing = false;
+    PlaySound(index, slot.Volume, false);
 }
 
 void TGameSounds::StreamEnded(int index, int channel)

@@ -1,11 +1,12 @@
 #pragma once
 // The game's music and sound effects: the 23 sound slots of the main window and what the game does
 // with them. The main window owns one TGameSounds, gives it its working settings and a way to read
-// the current level, and calls the operations below at the moments of the game.
+// the current level, and tells it the moments of the game (TSoundInterface).
 
 #include "UConsts.h"
-#include "UTypes.h"
+#include "USoundInterface.h"
 #include "USoundLayer.h"
+#include "UTypes.h"
 
 #include <QObject>
 #include <QString>
@@ -22,13 +23,17 @@ TSound MarkSound(int level);      // an answer is marked
 TSound WinSound(int level);       // a correct answer below the top prize
 TSound LoseSound(int level);      // a wrong answer
 
-class TGameSounds : public QObject {
+class TGameSounds : public QObject, public TSoundInterface {
     Q_OBJECT
 public:
     struct TSoundSlot {
         int Stream = 0;   // 0: no sound in this slot
         int Channel = -1; // -1: not on a channel
         bool Playing = false;
+        // Asked to play while its file was still being decoded: it starts once decoded, and
+        // counts as playing meanwhile.
+        bool StartPending = false;
+        int Volume = 255;
     };
     static constexpr int kFullVolume = 255;
     static constexpr int kTimer5Interval = 50;
@@ -41,22 +46,30 @@ public:
     ~TGameSounds() override;
 
     // At start-up: checks and opens the audio output (on failure: the error box, Sounds off) and
-    // loads every sound file of <appDir>/data/soundfx; a file that is missing or unreadable
-    // leaves its slot empty, without a word.
+    // opens every sound file of <appDir>/data/soundfx; a file that is missing or unreadable
+    // leaves its slot empty, without a word. Only the title music is decoded ahead, on a worker
+    // thread; every other sound is decoded when it first plays.
     void InitSounds(const QString &appDir);
+
+    // ---- the moments of the game (TSoundInterface) ----------------------------------------
+    void Play(TSoundMoment moment, int level) override;
+    void StopAllSounds() override;
+    void CancelMusicResume() override;
+    // After the settings dialog was closed with OK.
+    void SettingsChanged() override;
+    // From FormClose: stops and frees every sound.
+    void CloseSounds() override;
+
+    // ---- the slots ---------------------------------------------------------------------
     // Does nothing when Sounds is off, the slot is empty or already playing. With `wait`, the
     // call returns only when the sound has played its length, the input locked meanwhile.
+    // Without it, a sound whose file is still being decoded starts as soon as it is decoded.
     void PlaySound(int index, int volume = kFullVolume, bool wait = false);
     void StopSound(int index);
-    void StopAllSounds();
     bool AnySoundPlaying() const;
     // Starts (when SoundBackgr) or stops the looped music of the current level's band; nothing
     // between games.
     void BackgroundMusic(bool on);
-    // From FormClose: stops and frees every sound.
-    void CloseSounds();
-    // After the settings dialog was closed with OK.
-    void ApplySoundSettings();
 
     // The main window's LockUI and UnlockUI, run around a waited-for sound. No timer may move the
     // game on during the wait, so the lock also holds the game clock (and the unlock lets it go).
@@ -70,7 +83,8 @@ public:
 
     const TSoundSlot &Slot(int index) const;
     int LastEndedSound() const { return m_lastEndedSound; }
-    QTimer *Timer5() { return &m_timer5; }
+    // Looked at, never driven, from outside.
+    const QTimer *Timer5() const { return &m_timer5; }
     TSoundLayer &Layer() { return m_layer; }
 
     static QString SoundFile(const QString &appDir, int index);
@@ -83,6 +97,8 @@ public slots:
 
 private:
     void StreamEnded(int index, int channel);
+    void StreamReady(int index);
+    void StopAllAndPlay(TSound sound);
     void Report(const QString &text);
 
     TOptions &m_options;

@@ -1,11 +1,10 @@
 // The phone-a-friend dialog: its five steps by timer and by the player, the pictures and names of
 // each step, the player's own photo, the keys, closing refused before the answer, and its sounds.
+#include "RecordingSounds.h"
 #include "TestSupport.h"
-#include "sound/TestSoundFiles.h"
 
 #include "UConsts.h"
 #include "UDlgTel.h"
-#include "UGameSounds.h"
 #include "UImage.h"
 #include "UPhrases.h"
 
@@ -16,20 +15,10 @@
 namespace {
 
 // The dialogs' view of a main window: the built-in pictures, a presenter, settings the test sets,
-// and sounds mixed by hand from short tones.
+// and a sound that records what it is told.
 class TTestHost : public TDialogHost
 {
 public:
-    TTestHost()
-    {
-        QDir(m_dir.path()).mkpath(QStringLiteral("data/soundfx"));
-        for (int i = 1; i < kSoundCount; ++i)
-            QFile::copy(testsound::SoundFixture(QStringLiteral("tone44s.mp3")),
-                        TGameSounds::SoundFile(m_dir.path(), i));
-        options.Sounds = true;
-        sounds.SetErrorReporter([](const QString &) {});
-        sounds.InitSounds(m_dir.path());
-    }
     QPoint MainWindowPos() const override { return QPoint(0, 0); }
     QSize MainPanelClientSize() const override { return QSize(697, 548); }
     QPixmap Bitmap(int index) const override
@@ -39,15 +28,13 @@ public:
     QString PresenterName() const override { return BuiltInPresenterName; }
     QPixmap PresenterPhoto() const override { return QPixmap(); }
     const TOptions &Options() const override { return options; }
-    TGameSounds *Sounds() const override { return const_cast<TGameSounds *>(&sounds); }
+    TSoundInterface *Sounds() const override { return const_cast<testsupport::TRecordingSounds *>(&sounds); }
 
-    bool Playing(int sound) const { return sounds.Slot(sound).Playing; }
+    // The sound of the phone's last moment.
+    QString LastSound() const { return sounds.Last(); }
 
     TOptions options = DefaultOptions;
-
-private:
-    QTemporaryDir m_dir;
-    TGameSounds sounds{options, [] { return 1; }, nullptr, TSoundLayer::TOutput::Manual};
+    testsupport::TRecordingSounds sounds;
 };
 
 const QString kQuestion = QStringLiteral("Mi a <b> & jel neve?\r\nB: kacsacsőr\r\nD: és-jel");
@@ -119,7 +106,7 @@ private slots:
     {
         host->options = DefaultOptions;
         host->options.Sounds = true;
-        host->Sounds()->StopAllSounds();
+        host->sounds.Calls.clear();
     }
 
     void ringingBeforeTheCall()
@@ -156,7 +143,7 @@ private slots:
         dialog.show();
         QVERIFY(dialog.Timer1.isActive());
         dialog.FormActivate();
-        QVERIFY(host->Playing(sndTel1));
+        QCOMPARE(host->LastSound(), QStringLiteral("PhoneRinging 0"));
 
         // 1: the friend picks up.
         advance(dialog, how);
@@ -166,8 +153,7 @@ private slots:
         QVERIFY(samePicture(dialog.Image->Picture(), host->Bitmap(bmpTelephone)));
         QCOMPARE(dialog.Timer1.interval(), 2500);
         QVERIFY(dialog.Timer1.isActive());
-        QVERIFY(host->Playing(sndTel2));
-        QVERIFY(!host->Playing(sndTel1));
+        QCOMPARE(host->LastSound(), QStringLiteral("PhoneAnswered 0"));
 
         // 2: the presenter introduces the call.
         advance(dialog, how);
@@ -178,7 +164,7 @@ private slots:
         QVERIFY(samePicture(dialog.Image->Picture(), host->Bitmap(bmpBakosElemer)));
         QCOMPARE(dialog.Timer1.interval(), 10000);
         QVERIFY(dialog.Timer1.isActive());
-        QVERIFY(host->Playing(sndTel2));
+        QCOMPARE(host->LastSound(), QStringLiteral("PhoneAnswered 0"));
 
         // 3: the player reads out the question, shown as it is.
         advance(dialog, how);
@@ -193,8 +179,7 @@ private slots:
         QVERIFY(samePicture(dialog.Image->Picture(), host->Bitmap(bmpPlayer)));
         QCOMPARE(dialog.Timer1.interval(), 9000);
         QVERIFY(dialog.Timer1.isActive());
-        QVERIFY(host->Playing(sndTel3));
-        QVERIFY(!host->Playing(sndTel2));
+        QCOMPARE(host->LastSound(), QStringLiteral("PhoneQuestion 0"));
         QVERIFY(!dialog.CanClose);
 
         // 4: the friend names the bare letter.
@@ -234,11 +219,10 @@ private slots:
             dialog.Timer1Timer();
         }
         QCOMPARE(dialog.Step, 4);
-        QVERIFY(!host->Playing(sndTel4));
+        QVERIFY(!host->sounds.Calls.contains(QStringLiteral("PhoneDone 0")));
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
-        QVERIFY(host->Playing(sndTel4));
-        QVERIFY(!host->Playing(sndTel3));
+        QCOMPARE(host->LastSound(), QStringLiteral("PhoneDone 0"));
     }
 
     // Without the conversation the call opens on the answer: telephone, OK, Esc closes it.
@@ -257,16 +241,15 @@ private slots:
             QVERIFY(!dialog->ImageOK->isHidden());
             QVERIFY(dialog->ImageNext->isHidden());
             QVERIFY(!dialog->Timer1.isActive());
-            QVERIFY(!host->Playing(sndTel2));
-            QVERIFY(!host->Playing(sndTel3));
             // The phone rings when the window comes up, also without the conversation.
             QTRY_VERIFY(dialog->Activated);
-            QVERIFY(host->Playing(sndTel1));
+            QCOMPARE(host->sounds.Moments(), QStringList{QStringLiteral("PhoneRinging 0")});
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
         QVERIFY(ShowDlgTel(4, kQuestion, false));
         QVERIFY(checked);
-        QVERIFY(host->Playing(sndTel4));
+        QCOMPARE(host->sounds.Moments(),
+                 (QStringList{QStringLiteral("PhoneRinging 0"), QStringLiteral("PhoneDone 0")}));
     }
 
     // The ringing sound plays on the first activation only.
@@ -275,10 +258,8 @@ private slots:
         TfrmDlgTel dialog;
         dialog.FormActivate();
         QVERIFY(dialog.Activated);
-        QVERIFY(host->Playing(sndTel1));
-        host->Sounds()->StopAllSounds();
         dialog.FormActivate();
-        QVERIFY(!host->Playing(sndTel1));
+        QCOMPARE(host->sounds.Moments(), QStringList{QStringLiteral("PhoneRinging 0")});
     }
 
     // The player's own photo when it is switched on and can be read; the player picture otherwise.

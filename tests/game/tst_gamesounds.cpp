@@ -54,6 +54,8 @@ struct TRig {
         : folder(SharedFolder(missing, broken))
     {
         sounds.SetErrorReporter([this](const QString &text) { reports << text; });
+        // Every step in the test's hands: a sound is decoded when it is first asked for.
+        sounds.Layer().SetBackgroundDecoding(false);
         sounds.SetInputLock([this] { calls << QStringLiteral("lock"); },
                             [this] { calls << QStringLiteral("unlock"); });
         sounds.SetBlockingWait([this](int ms) {
@@ -84,9 +86,18 @@ struct TRig {
 
 constexpr qint64 kShortFrames = 8820; // the 0.2 s fixture
 
-const QString kVersionText = QStringLiteral(
-    "Az fmod.dll verziószáma nem megfelelő. Legalább 3,73 szükséges.\r\n"
-    "A hanghatások lejátszása a továbbiakban nem lehetséges.");
+const QString kSoundErrorPrefix = QStringLiteral("Hanghiba: ");
+const QString kSoundErrorSuffix = QStringLiteral("\r\nA hanghatások lejátszása a továbbiakban nem lehetséges.");
+
+QList<int> playingSlots(const TGameSounds &sounds)
+{
+    QList<int> playing;
+    for (int i = 0; i < kSoundCount; ++i) {
+        if (sounds.Slot(i).Playing)
+            playing << i;
+    }
+    return playing;
+}
 
 } // namespace
 
@@ -95,6 +106,10 @@ class TestGameSounds : public QObject {
 private slots:
     void soundForMoment_data();
     void soundForMoment();
+    void momentsPlayTheirSounds_data();
+    void momentsPlayTheirSounds();
+    void onlyTheTitleMusicIsDecodedAhead();
+    void soundAskedForWhileDecodingStartsOnceDecoded();
     void initLoadsEverySlotSilentlySkippingBadFiles();
     void phoneMusicLoopsItsRegion();
     void playingSlotIsNotRestarted();
@@ -153,6 +168,118 @@ void TestGameSounds::soundForMoment()
     QCOMPARE(int(MarkSound(level)), mark);
     QCOMPARE(int(WinSound(level)), win);
     QCOMPARE(int(LoseSound(level)), lose);
+}
+
+Q_DECLARE_METATYPE(TSoundMoment)
+
+void TestGameSounds::momentsPlayTheirSounds_data()
+{
+    QTest::addColumn<TSoundMoment>("moment");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("settingOn"); // SoundMain for the title, SoundQst for the jingle
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<QList<int>>("after");
+    QTest::addColumn<int>("waits");
+    using M = TSoundMoment;
+    const QList<int> none;
+    QTest::newRow("title") << M::Title << 0 << true << none << QList<int>{sndMain} << 0;
+    QTest::newRow("title switched off") << M::Title << 0 << false << none << none << 0;
+    QTest::newRow("jingle 1") << M::Jingle << 1 << true << none << QList<int>{sndNext1} << 1;
+    QTest::newRow("no jingle at 3") << M::Jingle << 3 << true << QList<int>{sndBack1} << QList<int>{sndBack1} << 0;
+    QTest::newRow("jingle 6 stops all") << M::Jingle << 6 << true << QList<int>{sndBack1} << QList<int>{sndNext1} << 1;
+    QTest::newRow("jingle 12") << M::Jingle << 12 << true << QList<int>{sndBack2} << QList<int>{sndNext2} << 1;
+    QTest::newRow("jingle off still stops at 7") << M::Jingle << 7 << false << QList<int>{sndBack2} << none << 0;
+    QTest::newRow("question") << M::Question << 7 << true << none << QList<int>{sndBack2} << 0;
+    QTest::newRow("marked at 5") << M::AnswerMarked << 5 << true << QList<int>{sndBack1} << QList<int>{sndBack1} << 0;
+    QTest::newRow("marked at 6") << M::AnswerMarked << 6 << true << QList<int>{sndBack2} << QList<int>{sndMark1} << 0;
+    QTest::newRow("marked at 15") << M::AnswerMarked << 15 << true << QList<int>{sndBack3} << QList<int>{sndMark2} << 0;
+    QTest::newRow("correct at 4") << M::CorrectAnswer << 4 << true << QList<int>{sndBack1}
+                                  << QList<int>{sndBack1, sndWin1} << 0;
+    QTest::newRow("correct at 5") << M::CorrectAnswer << 5 << true << QList<int>{sndBack1} << QList<int>{sndWin4} << 0;
+    QTest::newRow("correct at 10") << M::CorrectAnswer << 10 << true << QList<int>{sndMark1} << QList<int>{sndWin5} << 0;
+    QTest::newRow("correct at 14") << M::CorrectAnswer << 14 << true << QList<int>{sndMark2} << QList<int>{sndWin3} << 0;
+    QTest::newRow("wrong at 5") << M::WrongAnswer << 5 << true << QList<int>{sndBack1} << QList<int>{sndLose1} << 0;
+    QTest::newRow("wrong at 6") << M::WrongAnswer << 6 << true << QList<int>{sndMark1} << QList<int>{sndLose2} << 0;
+    QTest::newRow("top prize") << M::TopPrize << 15 << true << QList<int>{sndMark2} << QList<int>{sndMain} << 0;
+    QTest::newRow("stopped") << M::Stopped << 8 << true << QList<int>{sndBack2} << none << 0;
+    QTest::newRow("50:50") << M::FiftyFifty << 3 << true << QList<int>{sndBack1} << QList<int>{snd5050, sndBack1} << 0;
+    QTest::newRow("audience asked") << M::AudienceAsked << 3 << true << QList<int>{sndBack1} << QList<int>{sndPublic1} << 0;
+    QTest::newRow("audience done") << M::AudienceDone << 3 << true << QList<int>{sndPublic1} << QList<int>{sndPublic2} << 0;
+    QTest::newRow("phone rings") << M::PhoneRinging << 3 << true << QList<int>{sndBack1} << QList<int>{sndTel1} << 0;
+    QTest::newRow("phone answered") << M::PhoneAnswered << 3 << true << QList<int>{sndTel1} << QList<int>{sndTel2} << 0;
+    QTest::newRow("phone question") << M::PhoneQuestion << 3 << true << QList<int>{sndTel2} << QList<int>{sndTel3} << 0;
+    QTest::newRow("phone done") << M::PhoneDone << 3 << true << QList<int>{sndTel3} << QList<int>{sndTel4} << 0;
+}
+
+void TestGameSounds::momentsPlayTheirSounds()
+{
+    QFETCH(TSoundMoment, moment);
+    QFETCH(int, level);
+    QFETCH(bool, settingOn);
+    QFETCH(QList<int>, before);
+    QFETCH(QList<int>, after);
+    QFETCH(int, waits);
+    TRig rig;
+    rig.level = level;
+    rig.options.SoundMain = settingOn;
+    rig.options.SoundQst = settingOn;
+    for (int sound : before)
+        rig.sounds.PlaySound(sound);
+    rig.calls.clear();
+    rig.sounds.Play(moment, level);
+    QCOMPARE(playingSlots(rig.sounds), after);
+    QCOMPARE(rig.calls.filter(QStringLiteral("wait")).size(), waits);
+}
+
+void TestGameSounds::onlyTheTitleMusicIsDecodedAhead()
+{
+    const TSoundFolder &folder = SharedFolder();
+    TOptions options = DefaultOptions;
+    TGameSounds sounds(options, [] { return 0; }, nullptr, TSoundLayer::TOutput::Manual);
+    sounds.SetErrorReporter([](const QString &) {});
+    sounds.InitSounds(folder.path());
+    for (int i = 1; i < kSoundCount; ++i)
+        QCOMPARE(sounds.Layer().StreamDecoded(sounds.Slot(i).Stream) || sounds.Layer().StreamDecoding(sounds.Slot(i).Stream),
+                 i == sndMain);
+    QTRY_VERIFY(sounds.Layer().StreamDecoded(sounds.Slot(sndMain).Stream));
+    const qint64 title = sounds.Layer().PcmBytes();
+    QCOMPARE(title, kShortFrames * 4);
+
+    // Without the title music nothing is decoded ahead.
+    options.SoundMain = false;
+    TGameSounds quiet(options, [] { return 0; }, nullptr, TSoundLayer::TOutput::Manual);
+    quiet.SetErrorReporter([](const QString &) {});
+    quiet.InitSounds(folder.path());
+    QVERIFY(!quiet.Layer().StreamDecoding(quiet.Slot(sndMain).Stream));
+    QCOMPARE(quiet.Layer().PcmBytes(), qint64(0));
+}
+
+void TestGameSounds::soundAskedForWhileDecodingStartsOnceDecoded()
+{
+    const TSoundFolder &folder = SharedFolder();
+    TOptions options = DefaultOptions;
+    options.SoundMain = false;
+    TGameSounds sounds(options, [] { return 2; }, nullptr, TSoundLayer::TOutput::Manual);
+    sounds.SetErrorReporter([](const QString &) {});
+    sounds.InitSounds(folder.path());
+
+    // It counts as playing at once, so it is not asked for twice, and starts when decoded.
+    sounds.PlaySound(sndWin1);
+    QVERIFY(sounds.Slot(sndWin1).Playing);
+    QVERIFY(sounds.AnySoundPlaying());
+    QTRY_VERIFY(sounds.Slot(sndWin1).Channel > 0);
+    QVERIFY(sounds.Layer().IsPlaying(sounds.Slot(sndWin1).Channel));
+    QCOMPARE(sounds.Layer().ActiveVoices(), 1);
+
+    // Stopped before its decoding is over, it never starts.
+    sounds.PlaySound(sndLose1);
+    QVERIFY(sounds.Layer().StreamDecoding(sounds.Slot(sndLose1).Stream));
+    sounds.StopAllSounds();
+    QVERIFY(!sounds.Slot(sndLose1).Playing);
+    QTRY_VERIFY(sounds.Layer().StreamDecoded(sounds.Slot(sndLose1).Stream));
+    QCoreApplication::processEvents();
+    QCOMPARE(sounds.Layer().ActiveVoices(), 0);
+    QVERIFY(!sounds.AnySoundPlaying());
 }
 
 void TestGameSounds::initLoadsEverySlotSilentlySkippingBadFiles()
@@ -406,7 +533,7 @@ void TestGameSounds::settingsDialogRule()
     rig.options.Sounds = sounds;
     rig.options.SoundMain = soundMain;
     rig.options.SoundBackgr = soundBackgr;
-    rig.sounds.ApplySoundSettings();
+    rig.sounds.SettingsChanged();
     QCOMPARE(rig.Playing(sndMain), mainAfter);
     QCOMPARE(rig.Playing(sndBack1), musicAfter);
     QCOMPARE(rig.Playing(sndTel2), tel2After);
@@ -457,13 +584,15 @@ void TestGameSounds::failedSetUpSwitchesSoundsOff()
         sounds.InitSounds(folder.path());
         QVERIFY(!options.Sounds);
         QCOMPARE(reports.size(), int(reported));
-        if (reported && oldLibrary) {
-            QCOMPARE(reports[0], kVersionText);
-        } else if (reported) {
-            const QString prefix = QStringLiteral("FMOD hiba: ");
-            const QString suffix = QStringLiteral("\r\nA hanghatások lejátszása a továbbiakban nem lehetséges.");
-            QVERIFY2(reports[0].startsWith(prefix) && reports[0].endsWith(suffix), qPrintable(reports[0]));
-            QVERIFY(reports[0].size() > prefix.size() + suffix.size()); // the layer's reason
+        if (reported) {
+            // What failed, named in the program's own words, with the library's version or reason.
+            QVERIFY2(reports[0].startsWith(kSoundErrorPrefix) && reports[0].endsWith(kSoundErrorSuffix),
+                     qPrintable(reports[0]));
+            const QString reason = oldLibrary ? QStringLiteral("SDL2 hangkönyvtár %1 verziója túl régi, legalább 99.0.0")
+                                                    .arg(TSoundLayer::SdlRuntimeVersion())
+                                              : QStringLiteral("a hangkimenet nem nyitható meg (SDL: ");
+            QVERIFY2(reports[0].contains(reason), qPrintable(reports[0]));
+            QVERIFY(!reports[0].contains(QLatin1String("fmod"), Qt::CaseInsensitive));
         }
         // The slots are filled all the same; with sound back on nothing can play, nothing waits.
         QVERIFY(sounds.Slot(sndNext1).Stream != 0);

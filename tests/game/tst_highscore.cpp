@@ -51,7 +51,7 @@ public:
     QString PresenterName() const override { return QStringLiteral("Bakos Elemér"); }
     QPixmap PresenterPhoto() const override { return QPixmap(); }
     const TOptions &Options() const override { return m_options; }
-    TGameSounds *Sounds() const override { return nullptr; }
+    TSoundInterface *Sounds() const override { return nullptr; }
 
 private:
     TOptions m_options = DefaultOptions;

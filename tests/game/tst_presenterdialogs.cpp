@@ -3,6 +3,7 @@
 // functions return.
 
 #include "ModalDriver.h"
+#include "RecordingSounds.h"
 #include "TestSupport.h"
 #include "UConsts.h"
 #include "UDialog.h"
@@ -13,7 +14,6 @@
 #include "UDlgWon.h"
 #include "UDlgPublic.h"
 #include "UDlgWon40.h"
-#include "UGameSounds.h"
 #include "UImage.h"
 #include "UPhrases.h"
 #include "URandom.h"
@@ -22,6 +22,9 @@
 #include <QApplication>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -34,7 +37,7 @@ public:
     TOptions options = DefaultOptions;
     QPixmap presenterPhoto;
     QString presenterName = QStringLiteral("Bakos Elemér");
-    TGameSounds *sounds = nullptr;
+    TSoundInterface *sounds = nullptr;
 
     QPoint MainWindowPos() const override { return pos; }
     QSize MainPanelClientSize() const override { return board; }
@@ -47,7 +50,7 @@ public:
     QString PresenterName() const override { return presenterName; }
     QPixmap PresenterPhoto() const override { return presenterPhoto; }
     const TOptions &Options() const override { return options; }
-    TGameSounds *Sounds() const override { return sounds; }
+    TSoundInterface *Sounds() const override { return sounds; }
 };
 
 QImage shown(TImage *image)
@@ -76,6 +79,7 @@ private slots:
     void init();
     void cleanup();
     void placement();
+    void pressEffectKeepsTheWindowAlive();
     void topPrizePicture();
     void panelNameFont_data();
     void panelNameFont();
@@ -422,34 +426,34 @@ void TestPresenterDialogs::topPrizeDialog()
     QVERIFY(PhrasesTopPrize.contains(driver.seen[1].text));
 }
 
+// The pressed look lasts a moment, during which timers fire and windows paint.
+void TestPresenterDialogs::pressEffectKeepsTheWindowAlive()
+{
+    QWidget window;
+    auto *button = new QWidget(&window);
+    button->move(10, 20);
+    std::optional<QPoint> seenWhilePressed;
+    QTimer::singleShot(10, &window, [&] { seenWhilePressed = button->pos(); });
+    PressEffect(button, 2);
+    QCOMPARE(seenWhilePressed, std::optional<QPoint>(QPoint(12, 22)));
+    QCOMPARE(button->pos(), QPoint(10, 20));
+}
+
 void TestPresenterDialogs::audienceSounds()
 {
-    QTemporaryDir app;
-    QDir().mkpath(app.path() + QStringLiteral("/data/soundfx"));
-    for (int sound : {int(sndPublic1), int(sndPublic2), int(sndBack1)})
-        QVERIFY(QFile::copy(testsupport::fixture(QStringLiteral("sound/tone44s.mp3")),
-                            TGameSounds::SoundFile(app.path(), sound)));
-    TOptions options = DefaultOptions;
-    TGameSounds sounds(options, [] { return 3; }, nullptr, TSoundLayer::TOutput::Manual);
-    sounds.InitSounds(app.path());
+    testsupport::TRecordingSounds sounds;
     m_host.sounds = &sounds;
-    sounds.BackgroundMusic(true);
-    QVERIFY(sounds.Slot(sndBack1).Playing);
-
     {
         TfrmDlgPublic dialog;
         dialog.FormActivate();
-        // The vote's music replaces everything else.
-        QVERIFY(sounds.Slot(sndPublic1).Playing);
-        QVERIFY(!sounds.Slot(sndBack1).Playing);
+        QCOMPARE(sounds.Calls, QStringList{QStringLiteral("AudienceAsked 0")});
         // Coming back to the dialog later does not start it again.
-        sounds.StopSound(sndPublic1);
         dialog.FormActivate();
-        QVERIFY(!sounds.Slot(sndPublic1).Playing);
         dialog.show();
+        QCOMPARE(sounds.Calls, QStringList{QStringLiteral("AudienceAsked 0")});
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
-        QVERIFY(sounds.Slot(sndPublic2).Playing);
+        QCOMPARE(sounds.Calls, (QStringList{QStringLiteral("AudienceAsked 0"), QStringLiteral("AudienceDone 0")}));
     }
     m_host.sounds = nullptr;
 }
