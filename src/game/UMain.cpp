@@ -100,7 +100,7 @@ public:
     QString PresenterName() const override { return m_main.PresenterNameText; }
     QPixmap PresenterPhoto() const override { return m_main.PresenterPhotoPicture; }
     const TOptions &Options() const override { return m_main.Options; }
-    TGameSounds *Sounds() const override { return m_main.Sounds.get(); }
+    TSoundInterface *Sounds() const override { return m_main.Sounds; }
     QWidget *MainWindow() const override { return &m_main; }
 
 private:
@@ -426,13 +426,17 @@ void TfrmMain::FormCreate(const TMainStartup &startup)
     miEmail->setText(kEmailAddress);
     miExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
 
-    Log = TGameLog();
-    Bank.UsedQuestions.clear();
-
     LoadPictures();
-    Sounds = std::make_unique<TGameSounds>(Options, [this] { return Level; }, this, startup.SoundOutput);
+    if (startup.Sounds) {
+        Sounds = startup.Sounds;
+    } else {
+        m_gameSounds = std::make_unique<TGameSounds>(Options, [this] { return m_session ? m_session->Level() : 0; },
+                                                     this, startup.SoundOutput);
+        Sounds = m_gameSounds.get();
+    }
     // A waited-for jingle holds the game clock along with the input.
-    Sounds->SetInputLock(
+    if (m_gameSounds)
+        m_gameSounds->SetInputLock(
         [this] {
             LockUI();
             m_clockHeldBySound = Timer4.isActive();
@@ -447,13 +451,14 @@ void TfrmMain::FormCreate(const TMainStartup &startup)
     // The safe-mode switch turns the sound settings off before the sound starts up, so a machine
     // whose audio is the trouble starts without the sound error box.
     ApplyCommandLineSwitch(Options, startup.Arguments);
-    Sounds->InitSounds(AppDir);
+    if (m_gameSounds)
+        m_gameSounds->InitSounds(AppDir);
     FillMoneyLadder();
     SetUpPresenter();
 
-    StartupPhase = true;
-
-    ResetToIdle();
+    TGameView &view = *this;
+    m_session = std::make_unique<TGameSession>(view, *Sounds, Options, AppDir);
+    m_session->Reset();
 }
 
 void TfrmMain::LoadPictures()
@@ -481,8 +486,7 @@ void TfrmMain::showEvent(QShowEvent *event)
 
 void TfrmMain::FormShow()
 {
-    if (Options.SoundMain)
-        Sounds->PlaySound(sndMain);
+    Sounds->Play(TSoundMoment::Title, 0);
     Timer3.start();
 }
 
@@ -490,7 +494,7 @@ void TfrmMain::Timer3Timer()
 {
     Timer3.stop();
     ImageQuenvar->hide();
-    if (Level == 0)
+    if (m_session->Level() == 0)
         ImageTitle->show();
 }
 
@@ -515,7 +519,6 @@ void TfrmMain::FormDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
-    Log.ClearLog();
     if (m_store) {
         SaveSettings(*m_store, Options, CurrentPlacement());
         SaveHighScores(*m_store, HighScores);
@@ -536,7 +539,6 @@ TWindowPlacement TfrmMain::CurrentPlacement() const
 
 void TfrmMain::FatalClose()
 {
-    m_closing = true;
     Timer1.stop();
     Timer2.stop();
     Timer4.stop();
@@ -659,7 +661,7 @@ void TfrmMain::MoneyGridDrawCell(QPainter &painter, int column, int row, const Q
 {
     QColor text = (row == 0 || row == 5 || row == 10) ? QColor(Qt::white) : kLadderYellow;
     QColor back = Qt::black;
-    if (row == LadderCurrentRow(Level)) {
+    if (row == LadderCurrentRow(m_session->Level())) {
         text = Qt::black;
         back = kHighlight;
     }
@@ -671,7 +673,7 @@ void TfrmMain::MoneyGridDrawCell(QPainter &painter, int column, int row, const Q
         painter.drawText(cell.adjusted(0, 2, -2, 0), Qt::AlignRight | Qt::AlignTop, value);
     else
         painter.drawText(cell.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, value);
-    if (column == 1 && LadderRowHasDot(row, Level))
+    if (column == 1 && LadderRowHasDot(row, m_session->Level()))
         painter.drawPixmap(cell.left() + 2, cell.top() + 5, Bitmaps[bmpDot]);
 }
 
@@ -709,7 +711,7 @@ void TfrmMain::MenuItemClick(QAction *item)
     else if (item == miHighScore)
         ShowHighScore();
     else if (item == miLog)
-        ShowLog(Log.Lines());
+        ShowLog(m_session->Log().Lines());
     else if (item == miExit)
         close();
     else if (item == miHelp5050)
@@ -742,7 +744,7 @@ void TfrmMain::keyPressEvent(QKeyEvent *event)
 
 bool TfrmMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (Level <= 0)
+    if (m_session->Level() <= 0)
         return false;
     const Qt::KeyboardModifiers credits = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
     if (key == Qt::Key_I && (modifiers & credits) == credits) {
@@ -761,9 +763,10 @@ bool TfrmMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 
 void TfrmMain::CopyQuestion()
 {
-    QString text = Question.Question + QStringLiteral("\r\n");
+    const TQuestionRecord &question = m_session->Question();
+    QString text = question.Question + QStringLiteral("\r\n");
     for (int answer = 1; answer <= 4; ++answer)
-        text += AnswerLetter(answer) + QStringLiteral(": ") + Question.Answers[answer] + QStringLiteral("\r\n");
+        text += AnswerLetter(answer) + QStringLiteral(": ") + question.Answers[answer] + QStringLiteral("\r\n");
     QGuiApplication::clipboard()->setText(text);
 }
 

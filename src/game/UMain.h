@@ -1,12 +1,13 @@
 #pragma once
-// The game's main window: the board, the money ladder, the menus, and the game state it owns
-// together with the game flow that drives it (UMainFlow.cpp) and the commands of the menus that
-// open the game's other windows (UMainCommands.cpp).
+// The game's main window: the board, the money ladder, the menus and the timers. The game itself
+// is a TGameSession, which this window shows (UMainFlow.cpp, UMainLifelines.cpp) and drives from
+// the player's commands and its timers; the commands that open the game's other windows are in
+// UMainCommands.cpp.
 
 #include "UDialog.h"
-#include "UGameLog.h"
+#include "UGameSession.h"
+#include "UGameView.h"
 #include "UHighScores.h"
-#include "UQuestionBank.h"
 #include "USavedGame.h"
 #include "USettingsStore.h"
 #include "USoundLayer.h"
@@ -26,6 +27,7 @@ class QLabel;
 class QMenu;
 class QSettings;
 class TGameSounds;
+class TSoundInterface;
 class TImage;
 class TMoneyGrid;
 class TVelmarPanel;
@@ -39,6 +41,8 @@ struct TMainStartup {
     QString AppDir;                     // empty: the program's folder (or the installed one)
     std::optional<QSize> ScreenSize;    // empty: the primary screen's
     TSoundLayer::TOutput SoundOutput = TSoundLayer::TOutput::Device;
+    // Set: the game's sound goes here instead of to the sound files and the device (not owned).
+    TSoundInterface *Sounds = nullptr;
 };
 
 // The sizes of the window are kept as the outer size of a window with a caption and a thin
@@ -62,41 +66,31 @@ inline const QString kScreenTooSmallText = QStringLiteral(
     "A megfelelő felbontás az 'Asztal/Tulajdonságok/Beállítások/Képernyőterület'\n\r"
     "panelen állítható be.");
 
-class TfrmMain : public QMainWindow
+class TfrmMain : public QMainWindow, private TGameView
 {
     Q_OBJECT
 public:
     explicit TfrmMain(const TMainStartup &startup = TMainStartup(), QWidget *parent = nullptr);
     ~TfrmMain() override;
 
-    // ---- the game state --------------------------------------------------------------------
+    // The game on the board.
+    TGameSession &Session() { return *m_session; }
+    const TGameSession &Session() const { return *m_session; }
+
+    // ---- what the window keeps for the game -------------------------------------------------
     QString AppDir;
-    int Level = 0;
-    int CorrectAnswer = 0;
-    int PlayerAnswer = 0;
-    int BlinkStep = 0;
-    bool FiftyUsedNow = false;
-    bool LoadedGame = false;
-    std::array<bool, 3> LifelineAvailable = {false, false, false};
     QString PlayerName;
     TGameColor ColorScheme;
-    bool StartupPhase = true;
     bool SmallScreen = false;
-    TDateTime QuestionStart = 0;
-    TDateTime MarkTime = 0;
-    TDateTime GameStart = 0;
-    TDateTime GameEnd = 0;
-    TDateTime GameTime = 0;
     TOptions Options = DefaultOptions;
-    TGameLog Log;
-    TQuestionBank Bank;
-    TQuestionRecord Question;          // the question on screen
     THighScoreTables HighScores{};
     QString PresenterNameText = PlaceholderPresenter;
     QPixmap PresenterPhotoPicture;
     std::array<QPixmap, 5> JpegPictures;
     std::array<QPixmap, 10> Bitmaps;
-    std::unique_ptr<TGameSounds> Sounds;
+    TSoundInterface *Sounds = nullptr;
+    // The sound files and the device, unless the start-up named another sound.
+    TGameSounds *GameSounds() const { return m_gameSounds.get(); }
 
     QTimer Timer1; // end of the suspense after an answer is marked
     QTimer Timer2; // blink of the correct answer
@@ -175,40 +169,24 @@ public:
     // Position, size and state as the settings store keeps them.
     TWindowPlacement CurrentPlacement() const;
 
-    // ---- game flow (UMainFlow.cpp) ---------------------------------------------------------
+    // ---- the player's game commands (UMainFlow.cpp) ----------------------------------------
     void ResetToIdle();
     void StartGame(const SavedGameState &state, bool loaded, const QString &fileName);
     void NewGame();
-    void PrepareQuestion();
-    bool ShowQuestion();
+    // A click on answer panel 1..4 (or its key).
     void PanelClick(int tag);
-    bool ConfirmFinalAnswer();
-    void MarkAnswer();
-    void AdvanceLevel();
-    void WinTopPrize();
-    void LoseGame();
     void StopGame();
+    // A click on a lifeline's button (or its menu item).
+    void ImageHelpClick(TImage *sender);
     void LockUI();
     void UnlockUI();
-    void ApplyAnswerColors();
     // The panel, letter and text of answer 1..4 in one colour triple.
     void PaintAnswer(int answer, TColor panel, TColor letter, TColor text);
-    void SetBackground(int jpeg);
     // Whether the game is closing after a fatal error; the flow stops where it stands.
-    bool Closing() const { return m_closing; }
-
-    // ---- lifelines and the out-of-game marking (UMainLifelines.cpp) ------------------------
-    void SetLifelineState(int lifeline, bool available);
-    void ImageHelpClick(TImage *sender);
-    bool ConfirmLifeline();
-    void UseFifty();
-    void UsePhone();
-    void UseAudience();
-    void ShowOutOfGame(int rightAnswer);
+    bool Closing() const { return m_session->Closing(); }
 
     // ---- the other windows (UMainCommands.cpp) --------------------------------------------
-    void EnterHighScore(qint32 amount);
-    void ShowLog(const QStringList &lines);
+    void ShowLog(const QStringList &lines) override;
     void ShowHighScore();
     bool ShowOptions(TOptions &options);
     void ApplySettingsDialog();
@@ -230,6 +208,42 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // ---- what the game session sees of the window (UMainFlow.cpp, UMainLifelines.cpp) -------
+    void ShowIdleBoard(bool title) override;
+    void ShowGameBoard(bool clockVisible) override;
+    void ShowLifeline(int lifeline, bool available) override;
+    void SetBackground(int jpeg) override;
+    void ClearQuestion(bool hidePanels, bool restoreRemovedAnswers) override;
+    void ShowQuestion(const TQuestionRecord &question) override;
+    void ShowPanels() override;
+    void PaintAnswer(int answer, TAnswerLook look) override;
+    void ApplyAnswerColors() override;
+    void RemoveAnswers(int first, int second) override;
+    void ShowAudienceChart(const TAudienceVotes &votes) override;
+    void UpdateLadder() override;
+    void HideGameBoard() override;
+    void ShowClock(TDateTime time) override;
+    void LockInput() override { LockUI(); }
+    void UnlockInput() override { UnlockUI(); }
+    void StartTimer(TGameTimer timer, int intervalMs) override;
+    void StopTimer(TGameTimer timer) override;
+    bool AskFinalAnswer(int answer) override;
+    bool AskEnd() override;
+    bool AskLifeline() override;
+    void ShowCorrectAnswer(qint32 prize, int level, bool autoClose) override;
+    void ShowTopPrizePicture() override;
+    void ShowTopPrize() override;
+    qint32 ShowWrongAnswerEnd(int level) override;
+    qint32 ShowStopEnd(int level) override;
+    void ShowOutOfGame(int correctAnswer) override;
+    void EnterHighScore(qint32 amount, int gameMode, TDateTime gameTime) override;
+    void ShowFiftyFifty() override;
+    void ShowPhone(int friendAnswer, const QString &questionText, bool conversation) override;
+    void ShowAudience() override;
+    void ShowWarning(const QString &text) override;
+    void FatalError(const QString &text) override;
+    QTimer &TimerOf(TGameTimer timer);
+
     void FormCreate(const TMainStartup &startup);
     void FormShow();
     void FormClose();
@@ -240,10 +254,11 @@ private:
     void LoadPictures();
     void FatalClose();
 
+    std::unique_ptr<TGameSounds> m_gameSounds;
+    std::unique_ptr<TGameSession> m_session;
     std::unique_ptr<QSettings> m_store;
     std::unique_ptr<TDialogHost> m_dialogHost;
     bool m_shownOnce = false;
-    bool m_closing = false;
     bool m_destroyed = false;
     bool m_clockHeldBySound = false;
 };

@@ -5,9 +5,8 @@
 
 #include "UConsts.h"
 #include "UDlgCfm.h"
-#include "UGameSounds.h"
+#include "USoundInterface.h"
 #include "UImage.h"
-#include "ULifelines.h"
 #include "UGameAbout.h"
 #include "UHighScore.h"
 #include "ULog.h"
@@ -19,9 +18,9 @@
 
 // ---- the other windows ----------------------------------------------------------------------
 
-void TfrmMain::EnterHighScore(qint32 amount)
+void TfrmMain::EnterHighScore(qint32 amount, int gameMode, TDateTime gameTime)
 {
-    ::EnterHighScore(HighScores, Bank.GameMode, amount, GameTime, PlayerName, Options.UserName, this);
+    ::EnterHighScore(HighScores, gameMode, amount, gameTime, PlayerName, Options.UserName, this);
 }
 
 void TfrmMain::ShowLog(const QStringList &lines)
@@ -52,17 +51,14 @@ void TfrmMain::ShowAbout()
 
 void TfrmMain::SaveGameCommand()
 {
-    if (Level < 1 || Level > kLevelCount)
+    if (!m_session->InGame())
         return;
-    SavedGameState state;
-    state.Level = Level;
-    state.LifelineAvailable = LifelineAvailable;
-    SaveGameWithDialog(this, AppDir, state);
+    SaveGameWithDialog(this, AppDir, m_session->SavedState());
 }
 
 void TfrmMain::OpenGameCommand()
 {
-    const std::optional<TOpenedGame> game = OpenGameWithDialog(this, AppDir, Level > 0, Options.CfmOpen);
+    const std::optional<TOpenedGame> game = OpenGameWithDialog(this, AppDir, m_session->Level() > 0, Options.CfmOpen);
     if (game)
         StartGame(game->State, true, game->FileName);
 }
@@ -71,11 +67,11 @@ void TfrmMain::ApplySettingsDialog()
 {
     if (!ShowOptions(Options))
         return;
-    Sounds->ApplySoundSettings();
-    if (Level > 0)
+    Sounds->SettingsChanged();
+    if (m_session->Level() > 0)
         LabelTimer->setVisible(Options.ShowTimer);
     PlayerName = Options.UserName;
-    if (Level > 0)
+    if (m_session->Level() > 0)
         ImageLogo->setVisible(Options.ShowLogo);
     SetUpPresenter();
     ColorScheme = GameColorScheme(Options.GameColor);

@@ -1,5 +1,6 @@
-// The game flow of the main window: idle, the cycle of one question (show, choose, confirm, mark,
-// reveal), the way up the ladder and the three ends of a game.
+// The board as the game session sees it: its states between and during games, the question, the
+// answers in their colours, the timers, and the presenter's dialogs that ask and tell. The game's
+// decisions are the session's; here they are shown.
 
 #include "UMain.h"
 
@@ -10,16 +11,13 @@
 #include "UDlgStop.h"
 #include "UDlgWon.h"
 #include "UDlgWon40.h"
-#include "UGameSounds.h"
 #include "UImage.h"
-#include "ULifelines.h"
 #include "UMessages.h"
 #include "UMoneyGrid.h"
 #include "VelmarPanel.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDateTime>
 #include <QLabel>
 #include <QMenu>
 
@@ -32,17 +30,51 @@ void setTextColor(QWidget *widget, TColor color)
     widget->setPalette(pal);
 }
 
-// The suspense after an answer is marked, in milliseconds.
-int SuspenseTime(int level, bool sounds)
+} // namespace
+
+// ---- the player's game commands -------------------------------------------------------------
+
+void TfrmMain::ResetToIdle()
 {
-    if (level <= 5)
-        return 2000;
-    if (level <= 10)
-        return sounds ? 3300 : 2000;
-    return sounds ? 6200 : 3000;
+    m_session->Reset();
 }
 
-} // namespace
+void TfrmMain::NewGame()
+{
+    m_session->NewGame();
+}
+
+void TfrmMain::StartGame(const SavedGameState &state, bool loaded, const QString &fileName)
+{
+    m_session->Start(state, loaded, fileName);
+}
+
+void TfrmMain::PanelClick(int tag)
+{
+    m_session->ChooseAnswer(tag);
+}
+
+void TfrmMain::StopGame()
+{
+    m_session->Stop();
+}
+
+void TfrmMain::Timer1Timer()
+{
+    m_session->Reveal();
+}
+
+void TfrmMain::Timer2Timer()
+{
+    m_session->Blink();
+}
+
+void TfrmMain::Timer4Timer()
+{
+    m_session->Tick();
+}
+
+// ---- colours and pictures -------------------------------------------------------------------
 
 void TfrmMain::SetBackground(int jpeg)
 {
@@ -59,6 +91,29 @@ void TfrmMain::PaintAnswer(int answer, TColor panel, TColor letter, TColor text)
     setTextColor(AnswerLabels[i], text);
 }
 
+void TfrmMain::PaintAnswer(int answer, TAnswerLook look)
+{
+    const TGameColor &c = ColorScheme;
+    switch (look) {
+    case TAnswerLook::Normal:
+        PaintAnswer(answer, c.PanelColor, c.LetterColor, c.TextColor);
+        break;
+    case TAnswerLook::Asked:
+        // Only the letter and the text: the panel keeps its colour while the player is asked.
+        if (answer >= 1 && answer <= 4) {
+            setTextColor(LetterLabels[static_cast<size_t>(answer - 1)], c.AskLetterColor);
+            setTextColor(AnswerLabels[static_cast<size_t>(answer - 1)], c.AskTextColor);
+        }
+        break;
+    case TAnswerLook::Marked:
+        PaintAnswer(answer, c.MarkPanelColor, c.MarkLetterColor, c.MarkTextColor);
+        break;
+    case TAnswerLook::Good:
+        PaintAnswer(answer, c.GoodPanelColor, c.GoodLetterColor, c.GoodTextColor);
+        break;
+    }
+}
+
 void TfrmMain::ApplyAnswerColors()
 {
     const QColor border = ToQColor(Options.BorderColor);
@@ -72,18 +127,10 @@ void TfrmMain::ApplyAnswerColors()
     }
 }
 
-// ---- idle ---------------------------------------------------------------------------------
+// ---- the board in its states ----------------------------------------------------------------
 
-void TfrmMain::ResetToIdle()
+void TfrmMain::ShowIdleBoard(bool title)
 {
-    LoadedGame = false;
-    Bank.Difficulty = 6;
-    Level = 0;
-    CorrectAnswer = 0;
-    PlayerAnswer = 0;
-    BlinkStep = 0;
-    FiftyUsedNow = false;
-
     PanelQst->hide();
     LabelQst->clear();
     LabelQst->show();
@@ -100,18 +147,12 @@ void TfrmMain::ResetToIdle()
     PanelHelp->hide();
     ImageOutOfGame->hide();
     MoneyPanel->hide();
-    for (int lifeline = 1; lifeline <= 3; ++lifeline)
-        SetLifelineState(lifeline, false);
     PanelPercent->hide();
 
     miStart->setEnabled(true);
     miStop->setEnabled(false);
     miSave->setEnabled(false);
     miCopy->setEnabled(false);
-    Timer1.stop();
-    Timer2.stop();
-    Timer4.stop();
-    Sounds->Timer5()->stop();
 
     PanelMenu->show();
     ImageMain->hide();
@@ -122,42 +163,12 @@ void TfrmMain::ResetToIdle()
 
     ApplyAnswerColors();
     QApplication::processEvents();
-    if (!StartupPhase)
+    if (title)
         ImageTitle->show();
-
-    Sounds->StopAllSounds();
 }
 
-// ---- a game -------------------------------------------------------------------------------
-
-void TfrmMain::NewGame()
+void TfrmMain::ShowGameBoard(bool clockVisible)
 {
-    if (Level != 0)
-        return;
-    StartGame(SavedGameState(), false, QString());
-}
-
-void TfrmMain::StartGame(const SavedGameState &state, bool loaded, const QString &fileName)
-{
-    LoadedGame = loaded;
-    const QString warning = ChooseQuestionSource(Bank, Options, AppDir);
-    if (!warning.isEmpty())
-        ShowWarning(warning);
-
-    StartupPhase = false;
-    Level = state.Level;
-    CorrectAnswer = 0;
-    PlayerAnswer = 0;
-    BlinkStep = 0;
-    FiftyUsedNow = false;
-
-    if (Level >= 2 && Level <= 5)
-        SetBackground(jpgBackgr1);
-    else if (Level >= 7 && Level <= 10)
-        SetBackground(jpgBackgr2);
-    else if (Level >= 12 && Level <= 15)
-        SetBackground(jpgBackgr3);
-
     ApplyAnswerColors();
     MoneyPanel->show();
     MoneyGrid->update();
@@ -173,12 +184,6 @@ void TfrmMain::StartGame(const SavedGameState &state, bool loaded, const QString
     }
     miCopy->setEnabled(true);
 
-    const std::array<bool, 3> available =
-        loaded ? state.LifelineAvailable
-               : std::array<bool, 3>{Options.Help5050, Options.HelpPhone, Options.HelpPublic};
-    for (int lifeline = 1; lifeline <= 3; ++lifeline)
-        SetLifelineState(lifeline, available[static_cast<size_t>(lifeline - 1)]);
-
     ImageLogo->setVisible(Options.ShowLogo);
     PanelHelp->show();
     ImageOutOfGame->setVisible(!SmallScreen);
@@ -186,9 +191,6 @@ void TfrmMain::StartGame(const SavedGameState &state, bool loaded, const QString
     miStart->setEnabled(false);
     miStop->setEnabled(true);
     miSave->setEnabled(true);
-    Timer1.stop();
-    Timer2.stop();
-    Sounds->Timer5()->stop();
 
     PanelMenu->hide();
     ImageTitle->hide();
@@ -196,27 +198,13 @@ void TfrmMain::StartGame(const SavedGameState &state, bool loaded, const QString
     QApplication::processEvents();
     ImageMain->show();
 
-    Bank.UsedQuestions.clear();
-    Log.ClearLog();
-    Log.AddLogLines(LogOpeningLines(loaded, fileName, QDateTime::currentDateTime()));
-
-    GameStart = NowAsDateTime();
-    GameTime = 0;
     LabelTimer->setText(FormatTime(0));
-    LabelTimer->setVisible(Options.ShowTimer);
-    Timer4.start();
-
-    Sounds->StopAllSounds();
-    PrepareQuestion();
-    if (m_closing)
-        return;
-    UnlockUI();
+    LabelTimer->setVisible(clockVisible);
 }
 
-void TfrmMain::PrepareQuestion()
+void TfrmMain::ClearQuestion(bool hidePanels, bool restoreRemovedAnswers)
 {
-    const bool jingle = (Level == 1 || Level > 5) && Options.Sounds && Options.SoundQst;
-    if (jingle) {
+    if (hidePanels) {
         PanelQst->hide();
         for (TVelmarPanel *panel : AnswerPanels)
             panel->hide();
@@ -224,172 +212,40 @@ void TfrmMain::PrepareQuestion()
     for (QLabel *label : AnswerLabels)
         label->clear();
     LabelQst->clear();
-
-    if (Level == 1)
-        SetBackground(jpgBackgr1);
-    else if (Level == 6)
-        SetBackground(jpgBackgr2);
-    else if (Level == 11)
-        SetBackground(jpgBackgr3);
-
-    if (FiftyUsedNow) {
-        FiftyUsedNow = false;
+    if (restoreRemovedAnswers) {
         LabelQst->show();
         for (size_t i = 0; i < 4; ++i) {
             LetterLabels[i]->show();
             AnswerLabels[i]->show();
         }
     }
-
     PanelPercent->hide();
     QApplication::processEvents();
+}
 
-    if (Level > 5)
-        Sounds->StopAllSounds();
-    if (Options.SoundQst)
-        Sounds->PlaySound(JingleSound(Level), TGameSounds::kFullVolume, true);
+void TfrmMain::ShowQuestion(const TQuestionRecord &question)
+{
+    LabelQst->setText(question.Question);
+    for (int answer = 1; answer <= 4; ++answer)
+        AnswerLabels[static_cast<size_t>(answer - 1)]->setText(question.Answers[answer]);
+    // The ladder takes the keys A to D during a game.
+    MoneyGrid->setFocus();
+}
 
-    if (!ShowQuestion())
-        return;
+void TfrmMain::ShowPanels()
+{
     PanelQst->show();
     for (TVelmarPanel *panel : AnswerPanels)
         panel->show();
 }
 
-bool TfrmMain::ShowQuestion()
+void TfrmMain::UpdateLadder()
 {
-    const TDrawnQuestion drawn = DrawNextQuestion(Bank, Level, Options.DataFile);
-    if (drawn.Result != rqOk) {
-        ShowError(drawn.ErrorMessage);
-        FatalClose();
-        return false;
-    }
-    Question = drawn.Record;
-    LabelQst->setText(Question.Question);
-    for (int answer = 1; answer <= 4; ++answer)
-        AnswerLabels[static_cast<size_t>(answer - 1)]->setText(Question.Answers[answer]);
-    CorrectAnswer = Question.Correct;
-
-    Log.AddLogLines(LogQuestionBlock(Level, Question));
-    Sounds->BackgroundMusic(true);
-    QuestionStart = NowAsDateTime();
-    MoneyGrid->setFocus();
-    return true;
-}
-
-// ---- one answer ---------------------------------------------------------------------------
-
-void TfrmMain::PanelClick(int tag)
-{
-    if (tag < 1 || tag > 4 || Level < 1 || Level > kLevelCount)
-        return;
-    PlayerAnswer = tag;
-    if (ConfirmFinalAnswer())
-        MarkAnswer();
-}
-
-bool TfrmMain::ConfirmFinalAnswer()
-{
-    if (!FinalAnswerQuestionNeeded(Options.CfmFinal, Level))
-        return true;
-    const size_t i = static_cast<size_t>(PlayerAnswer - 1);
-    setTextColor(LetterLabels[i], ColorScheme.AskLetterColor);
-    setTextColor(AnswerLabels[i], ColorScheme.AskTextColor);
-    if (ShowDlgCfm(ckFinal, AnswerLetter(PlayerAnswer)) != 0) {
-        setTextColor(LetterLabels[i], ColorScheme.LetterColor);
-        setTextColor(AnswerLabels[i], ColorScheme.TextColor);
-        return false;
-    }
-    return true;
-}
-
-void TfrmMain::MarkAnswer()
-{
-    LockUI();
-    PaintAnswer(PlayerAnswer, ColorScheme.MarkPanelColor, ColorScheme.MarkLetterColor,
-                ColorScheme.MarkTextColor);
-    if (Level > 5) {
-        Sounds->StopAllSounds();
-        Sounds->PlaySound(MarkSound(Level));
-    }
-    Timer1.setInterval(SuspenseTime(Level, Options.Sounds));
-    Timer1.start();
-    MarkTime = NowAsDateTime();
-}
-
-void TfrmMain::Timer1Timer()
-{
-    Timer1.stop();
-    Timer2.start();
-    Log.AddLogLines(LogAnswerBlock(Question, CorrectAnswer, PlayerAnswer, MarkTime - QuestionStart));
-    UnlockUI();
-    if (PlayerAnswer != CorrectAnswer)
-        LoseGame();
-    else if (Level >= kLevelCount)
-        WinTopPrize();
-    else
-        AdvanceLevel();
-}
-
-void TfrmMain::Timer2Timer()
-{
-    ++BlinkStep;
-    if (BlinkStep % 2 == 1)
-        PaintAnswer(CorrectAnswer, ColorScheme.GoodPanelColor, ColorScheme.GoodLetterColor,
-                    ColorScheme.GoodTextColor);
-    else if (PlayerAnswer == CorrectAnswer)
-        PaintAnswer(CorrectAnswer, ColorScheme.MarkPanelColor, ColorScheme.MarkLetterColor,
-                    ColorScheme.MarkTextColor);
-    else
-        PaintAnswer(CorrectAnswer, ColorScheme.PanelColor, ColorScheme.LetterColor,
-                    ColorScheme.TextColor);
-    if (BlinkStep >= 7) {
-        Timer2.stop();
-        BlinkStep = 0;
-    }
-}
-
-void TfrmMain::Timer4Timer()
-{
-    LabelTimer->setText(FormatTime(GameTime));
-    GameTime = AddMilliseconds(GameTime, 500);
-}
-
-// ---- outcomes -----------------------------------------------------------------------------
-
-void TfrmMain::AdvanceLevel()
-{
-    Timer4.stop();
-    if (Level <= 4) {
-        Sounds->PlaySound(WinSound(Level));
-    } else {
-        Sounds->StopAllSounds();
-        Sounds->PlaySound(WinSound(Level));
-    }
-    ShowDlgWon(LevelMoney[static_cast<size_t>(Level)], Level, !Options.CfmNext);
-    Timer2.stop();
-    BlinkStep = 0;
-    ApplyAnswerColors();
-    ++Level;
     MoneyGrid->update();
-    PrepareQuestion();
-    if (m_closing)
-        return;
-    Timer4.start();
 }
 
-void TfrmMain::WinTopPrize()
+void TfrmMain::HideGameBoard()
 {
-    Log.AddLogLines(LogEndLines(geTopPrize));
-    Timer4.stop();
-    LabelTimer->setText(FormatTime(GameTime));
-    GameEnd = NowAsDateTime();
-    Log.AddLogLines(LogClosingLines(QDateTime::currentDateTime(), GameTime));
-
-    Sounds->StopAllSounds();
-    Sounds->PlaySound(sndMain);
-    ShowDlg40();
-
     LabelTimer->hide();
     PanelQst->hide();
     for (TVelmarPanel *panel : AnswerPanels)
@@ -398,78 +254,97 @@ void TfrmMain::WinTopPrize()
     ImageOutOfGame->hide();
     MoneyPanel->hide();
     PanelPercent->hide();
-    SetBackground(jpgBackgr4);
-
-    ShowDlgWon40();
-    if (!LoadedGame && !Options.DisableHS)
-        EnterHighScore(TopPrize);
-    if (Options.ShowLog)
-        ShowLog(Log.Lines());
-
-    Timer2.stop();
-    BlinkStep = 0;
-    Level = kLevelCount + 1;
-    MoneyGrid->update();
-    ResetToIdle();
 }
 
-void TfrmMain::LoseGame()
+void TfrmMain::ShowClock(TDateTime time)
 {
-    Log.AddLogLines(LogEndLines(geWrongAnswer));
-    Timer4.stop();
-    LabelTimer->setText(FormatTime(GameTime));
-    GameEnd = NowAsDateTime();
-    Log.AddLogLines(LogClosingLines(QDateTime::currentDateTime(), GameTime));
+    LabelTimer->setText(FormatTime(time));
+}
 
-    Sounds->StopAllSounds();
-    Sounds->PlaySound(LoseSound(Level));
-    SetBackground(jpgBackgr4);
+// ---- timers ---------------------------------------------------------------------------------
 
-    qint32 amount = 0;
-    {
-        TfrmDlgEmpty empty;
-        empty.show();
-        ShowDlgStop(Level, skWrong, amount);
+QTimer &TfrmMain::TimerOf(TGameTimer timer)
+{
+    switch (timer) {
+    case TGameTimer::Suspense:
+        return Timer1;
+    case TGameTimer::Blink:
+        return Timer2;
+    case TGameTimer::Clock:
+        break;
     }
-    if (!LoadedGame && !Options.DisableHS)
-        EnterHighScore(amount);
-    if (Options.ShowLog)
-        ShowLog(Log.Lines());
-
-    Timer2.stop();
-    BlinkStep = 0;
-    ResetToIdle();
+    return Timer4;
 }
 
-void TfrmMain::StopGame()
+void TfrmMain::StartTimer(TGameTimer timer, int intervalMs)
 {
-    if (Level < 1 || Level > kLevelCount)
-        return;
-    if (Options.CfmEnd && ShowDlgCfm(ckEnd) != 0)
-        return;
-
-    Log.AddLogLines(LogEndLines(geStopped));
-    Timer4.stop();
-    LabelTimer->setText(FormatTime(GameTime));
-    GameEnd = NowAsDateTime();
-    Log.AddLogLines(LogClosingLines(QDateTime::currentDateTime(), GameTime));
-
-    Sounds->StopAllSounds();
-    SetBackground(jpgBackgr4);
-
-    if (Options.CfmOutOfGame)
-        ShowOutOfGame(CorrectAnswer);
-    qint32 amount = 0;
-    ShowDlgStop(Level, skStop, amount);
-    if (!LoadedGame && !Options.DisableHS)
-        EnterHighScore(amount);
-    if (Options.ShowLog)
-        ShowLog(Log.Lines());
-
-    ResetToIdle();
+    QTimer &t = TimerOf(timer);
+    if (intervalMs > 0)
+        t.setInterval(intervalMs);
+    t.start();
 }
 
-// ---- input lock ---------------------------------------------------------------------------
+void TfrmMain::StopTimer(TGameTimer timer)
+{
+    TimerOf(timer).stop();
+}
+
+// ---- asking and telling ---------------------------------------------------------------------
+
+bool TfrmMain::AskFinalAnswer(int answer)
+{
+    return ShowDlgCfm(ckFinal, AnswerLetter(answer)) == 0;
+}
+
+bool TfrmMain::AskEnd()
+{
+    return ShowDlgCfm(ckEnd) == 0;
+}
+
+void TfrmMain::ShowCorrectAnswer(qint32 prize, int level, bool autoClose)
+{
+    ShowDlgWon(prize, level, autoClose);
+}
+
+void TfrmMain::ShowTopPrizePicture()
+{
+    ShowDlg40();
+}
+
+void TfrmMain::ShowTopPrize()
+{
+    ShowDlgWon40();
+}
+
+qint32 TfrmMain::ShowWrongAnswerEnd(int level)
+{
+    // The empty presenter frame stands behind the end dialog.
+    TfrmDlgEmpty empty;
+    empty.show();
+    qint32 amount = 0;
+    ShowDlgStop(level, skWrong, amount);
+    return amount;
+}
+
+qint32 TfrmMain::ShowStopEnd(int level)
+{
+    qint32 amount = 0;
+    ShowDlgStop(level, skStop, amount);
+    return amount;
+}
+
+void TfrmMain::ShowWarning(const QString &text)
+{
+    ::ShowWarning(text);
+}
+
+void TfrmMain::FatalError(const QString &text)
+{
+    ShowError(text);
+    FatalClose();
+}
+
+// ---- input lock -----------------------------------------------------------------------------
 
 void TfrmMain::LockUI()
 {

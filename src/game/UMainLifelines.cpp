@@ -1,6 +1,6 @@
 // The main window's lifelines — 50:50, phone a friend, ask the audience — with their buttons, menu
-// items and the audience chart on the board, and the out-of-game marking after the player stops.
-// The draws themselves live in ULifelines; this file puts them on the board and in the log.
+// items, dialogs and the audience chart on the board, and the out-of-game marking after the player
+// stops. The session decides and draws; this file shows.
 
 #include "UMain.h"
 
@@ -11,9 +11,7 @@
 #include "UDlgOutOfGame.h"
 #include "UDlgPublic.h"
 #include "UDlgTel.h"
-#include "UGameSounds.h"
 #include "UImage.h"
-#include "ULifelines.h"
 #include "VelmarPanel.h"
 
 #include <QAction>
@@ -28,26 +26,6 @@ namespace {
 bool answerEnabled(const TfrmMain &main, int answer)
 {
     return main.AnswerPanels[static_cast<size_t>(answer - 1)]->isEnabledTo(main.PanelMain);
-}
-
-TEnabledAnswers enabledAnswers(const TfrmMain &main)
-{
-    TEnabledAnswers enabled{};
-    for (int answer = 1; answer <= 4; ++answer)
-        enabled[static_cast<size_t>(answer - 1)] = answerEnabled(main, answer);
-    return enabled;
-}
-
-// The audience chart on the board's ImagePercent.
-void drawPercentChart(TfrmMain &main, const TAudienceVotes &votes)
-{
-    QImage chart(kAudienceChartWidth, kAudienceChartHeight, QImage::Format_RGB32);
-    chart.fill(Qt::black);
-    {
-        QPainter painter(&chart);
-        DrawAudienceChart(painter, votes, main.JpegPictures[jpgPercent].toImage());
-    }
-    main.ImagePercent->SetPicture(QPixmap::fromImage(chart));
 }
 
 // The answers of the main window as the out-of-game dialog marks them.
@@ -74,7 +52,7 @@ private:
 
 // ---- the buttons and menu items ---------------------------------------------------------------
 
-void TfrmMain::SetLifelineState(int lifeline, bool available)
+void TfrmMain::ShowLifeline(int lifeline, bool available)
 {
     if (lifeline < 1 || lifeline > 3)
         return;
@@ -86,51 +64,32 @@ void TfrmMain::SetLifelineState(int lifeline, bool available)
     button->SetPicture(Bitmaps[static_cast<size_t>(available ? availablePictures[i] : usedPictures[i])]);
     button->setCursor(available ? Qt::PointingHandCursor : Qt::ArrowCursor);
     item->setEnabled(available);
-    LifelineAvailable[i] = available;
 }
 
 void TfrmMain::ImageHelpClick(TImage *sender)
 {
-    int lifeline = 0;
     if (sender == ImageHelp5050)
-        lifeline = 1;
+        m_session->UseLifeline(1);
     else if (sender == ImageHelpPhone)
-        lifeline = 2;
+        m_session->UseLifeline(2);
     else if (sender == ImageHelpPublic)
-        lifeline = 3;
-    if (lifeline == 0 || Level < 1 || Level > kLevelCount
-        || !LifelineAvailable[static_cast<size_t>(lifeline - 1)])
-        return;
-    if (!ConfirmLifeline())
-        return;
-    switch (lifeline) {
-    case 1:
-        UseFifty();
-        break;
-    case 2:
-        UsePhone();
-        break;
-    case 3:
-        UseAudience();
-        break;
-    }
+        m_session->UseLifeline(3);
 }
 
-bool TfrmMain::ConfirmLifeline()
+bool TfrmMain::AskLifeline()
 {
-    if (!LifelineQuestionNeeded(Options.CfmHelp))
-        return true;
     return ShowDlgCfm(ckHelp) == 0;
 }
 
 // ---- the three lifelines ------------------------------------------------------------------------
 
-void TfrmMain::UseFifty()
+void TfrmMain::ShowFiftyFifty()
 {
-    if (Options.Cfm5050)
-        ShowDlgFifty();
-    const auto [first, second] = DrawFiftyFifty(CorrectAnswer);
-    FiftyUsedNow = true;
+    ShowDlgFifty();
+}
+
+void TfrmMain::RemoveAnswers(int first, int second)
+{
     for (const int answer : {first, second}) {
         const size_t i = static_cast<size_t>(answer - 1);
         LetterLabels[i]->hide();
@@ -138,44 +97,35 @@ void TfrmMain::UseFifty()
         // The panel stays on the board as an empty frame that cannot be chosen.
         AnswerPanels[i]->setEnabled(false);
     }
-    SetLifelineState(1, false);
-    Sounds->PlaySound(snd5050);
-    Log.AddLogLines(LogFiftyBlock(first, second));
 }
 
-void TfrmMain::UsePhone()
+void TfrmMain::ShowPhone(int friendAnswer, const QString &questionText, bool conversation)
 {
-    const TEnabledAnswers enabled = enabledAnswers(*this);
-    const QString text = PhoneQuestionText(Question, enabled);
-    const int difficulty = LifelineDifficulty(Bank.GameMode, Level, Bank.Difficulty);
-    const int friendAnswer = DrawFriendAnswer(CorrectAnswer, enabled, difficulty);
-    ShowDlgTel(friendAnswer, text, Options.CfmTel);
-    SetLifelineState(2, false);
-    Log.AddLogLines(LogPhoneBlock(friendAnswer));
+    ShowDlgTel(friendAnswer, questionText, conversation);
 }
 
-void TfrmMain::UseAudience()
+void TfrmMain::ShowAudience()
 {
-    TAudienceVotes votes = {0, 0, 0, 0};
-    if (Options.CfmPublic) {
-        // The empty chart stands while the presenter asks for the votes.
-        drawPercentChart(*this, votes);
-        PanelPercent->show();
-        ShowDlgPublic();
+    ShowDlgPublic();
+}
+
+void TfrmMain::ShowAudienceChart(const TAudienceVotes &votes)
+{
+    QImage chart(kAudienceChartWidth, kAudienceChartHeight, QImage::Format_RGB32);
+    chart.fill(Qt::black);
+    {
+        QPainter painter(&chart);
+        DrawAudienceChart(painter, votes, JpegPictures[jpgPercent].toImage());
     }
-    const int difficulty = LifelineDifficulty(Bank.GameMode, Level, Bank.Difficulty);
-    votes = DrawAudienceVotes(CorrectAnswer, enabledAnswers(*this), difficulty);
-    drawPercentChart(*this, votes);
+    ImagePercent->SetPicture(QPixmap::fromImage(chart));
     if (PanelPercent->isHidden())
         PanelPercent->show();
-    SetLifelineState(3, false);
-    Log.AddLogLines(LogAudienceBlock(votes));
 }
 
 // ---- after the player stops ----------------------------------------------------------------------
 
-void TfrmMain::ShowOutOfGame(int rightAnswer)
+void TfrmMain::ShowOutOfGame(int correctAnswer)
 {
     TMainAnswerBoard board(*this);
-    ShowDlgOutOfGame(rightAnswer, board);
+    ShowDlgOutOfGame(correctAnswer, board);
 }

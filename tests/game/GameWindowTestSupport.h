@@ -76,7 +76,7 @@ inline void pressEscape(QDialog *dialog)
 // Marks an answer other than the correct one and lets the suspense end at once.
 inline void answerWrong(TfrmMain &main)
 {
-    main.PanelClick(main.CorrectAnswer == 1 ? 2 : 1);
+    main.PanelClick(main.Session().CorrectAnswer() == 1 ? 2 : 1);
     main.Timer1Timer();
 }
 

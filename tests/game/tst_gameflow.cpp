@@ -71,7 +71,7 @@ QString expectedQuestion(int level)
 
 int aWrongAnswer(const TfrmMain &main)
 {
-    return main.CorrectAnswer == 1 ? 2 : 1;
+    return main.Session().CorrectAnswer() == 1 ? 2 : 1;
 }
 
 QColor panelColor(const TfrmMain &main, int answer)
@@ -95,10 +95,10 @@ void answer(TfrmMain &main, int answer)
 // Plays correct answers from the question on screen up to (not including) `level`.
 void climbTo(TfrmMain &main, int level)
 {
-    while (main.Level < level) {
-        const int before = main.Level;
-        answer(main, main.CorrectAnswer);
-        QCOMPARE(main.Level, before + 1);
+    while (main.Session().Level() < level) {
+        const int before = main.Session().Level();
+        answer(main, main.Session().CorrectAnswer());
+        QCOMPARE(main.Session().Level(), before + 1);
     }
 }
 
@@ -132,8 +132,8 @@ private slots:
 void TestGameFlow::idleAfterStart()
 {
     auto main = makeMain(quietOptions());
-    QCOMPARE(main->Level, 0);
-    QVERIFY(main->StartupPhase);
+    QCOMPARE(main->Session().Level(), 0);
+    QVERIFY(main->Session().StartupPhase());
     QVERIFY(main->PanelQst->isHidden());
     for (TVelmarPanel *panel : main->AnswerPanels)
         QVERIFY(panel->isHidden());
@@ -145,8 +145,8 @@ void TestGameFlow::idleAfterStart()
     QVERIFY(!main->miSave->isEnabled());
     QVERIFY(!main->miCopy->isEnabled());
     QCOMPARE(main->LabelTimer->text(), QStringLiteral("0:00:00"));
-    QCOMPARE(main->Log.Lines(), QStringList{QStringLiteral("<üres>")});
-    QCOMPARE(main->LifelineAvailable, (std::array<bool, 3>{false, false, false}));
+    QCOMPARE(main->Session().Log().Lines(), QStringList{QStringLiteral("<üres>")});
+    QCOMPARE(main->Session().LifelinesAvailable(), (std::array<bool, 3>{false, false, false}));
     // The title waits for the maker's logo.
     QVERIFY(main->ImageTitle->isHidden());
     main->Timer3Timer();
@@ -164,24 +164,24 @@ void TestGameFlow::wholeGameToTopPrize()
     driver.onShown = [&](QWidget *) { clockRunningUnderDialog << main->Timer4.isActive(); };
 
     main->miStart->trigger();
-    QCOMPARE(main->Level, 1);
+    QCOMPARE(main->Session().Level(), 1);
     QVERIFY(main->Timer4.isActive());
     QVERIFY(main->MoneyGrid->isVisibleTo(main.get()));
     QVERIFY(main->PanelMenu->isHidden());
     QVERIFY(!main->miStart->isEnabled());
     QVERIFY(main->miStop->isEnabled() && main->miSave->isEnabled() && main->miCopy->isEnabled());
-    QCOMPARE(main->LifelineAvailable, (std::array<bool, 3>{true, false, true}));
+    QCOMPARE(main->Session().LifelinesAvailable(), (std::array<bool, 3>{true, false, true}));
     QVERIFY(!main->miHelpPhone->isEnabled());
     QVERIFY(main->miHelp5050->isEnabled());
 
     for (int level = 1; level <= 15; ++level) {
-        QCOMPARE(main->Level, level);
+        QCOMPARE(main->Session().Level(), level);
         QCOMPARE(main->LabelQst->text(), expectedQuestion(level));
-        QCOMPARE(main->AnswerLabels[static_cast<size_t>(main->CorrectAnswer - 1)]->text(),
+        QCOMPARE(main->AnswerLabels[static_cast<size_t>(main->Session().CorrectAnswer() - 1)]->text(),
                  QStringLiteral("Jó ű%1").arg(level));
         for (TVelmarPanel *panel : main->AnswerPanels)
             QVERIFY(!panel->isHidden() && panel->isEnabled());
-        answer(*main, main->CorrectAnswer);
+        answer(*main, main->Session().CorrectAnswer());
     }
 
     QStringList expected;
@@ -199,11 +199,11 @@ void TestGameFlow::wholeGameToTopPrize()
     // The clock stands still while a dialog after a correct answer is open.
     QVERIFY(!clockRunningUnderDialog.contains(true));
 
-    QCOMPARE(main->Level, 0);
+    QCOMPARE(main->Session().Level(), 0);
     QVERIFY(main->miStart->isEnabled());
     QVERIFY(main->PanelQst->isHidden());
-    QVERIFY(!main->Log.Lines().filter(QStringLiteral("Játék befejezése: főnyeremény elérése (gratulálok!!!)")).isEmpty());
-    QCOMPARE(main->Log.Lines().filter(QStringLiteral("kérdés /")).size(), 15);
+    QVERIFY(!main->Session().Log().Lines().filter(QStringLiteral("Játék befejezése: főnyeremény elérése (gratulálok!!!)")).isEmpty());
+    QCOMPARE(main->Session().Log().Lines().filter(QStringLiteral("kérdés /")).size(), 15);
 }
 
 void TestGameFlow::wrongAnswer_data()
@@ -243,8 +243,8 @@ void TestGameFlow::wrongAnswer()
     // From level 6 the presenter adds that the guaranteed amount stays.
     QCOMPARE(driver.seen[0].text.contains(QStringLiteral("Gratulálok!")), keeps);
     QVERIFY(emptyFrameBehind);
-    QCOMPARE(main->Level, 0);
-    QVERIFY(!main->Log.Lines().filter(QStringLiteral("Játék befejezése: hibás válasz")).isEmpty());
+    QCOMPARE(main->Session().Level(), 0);
+    QVERIFY(!main->Session().Log().Lines().filter(QStringLiteral("Játék befejezése: hibás válasz")).isEmpty());
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<TfrmDlgEmpty *>(w));
 }
@@ -259,8 +259,8 @@ void TestGameFlow::stopAtFirstQuestion()
     main->miStop->trigger();
     QCOMPARE(driver.names(), (QStringList{QStringLiteral("frmDlgCfm"), QStringLiteral("frmDlgStop")}));
     QCOMPARE(driver.seen[1].prize, QStringLiteral("0 Ft"));
-    QCOMPARE(main->Level, 0);
-    QVERIFY(!main->Log.Lines().filter(QStringLiteral("Játék befejezése: játékos általi megszakítás")).isEmpty());
+    QCOMPARE(main->Session().Level(), 0);
+    QVERIFY(!main->Session().Log().Lines().filter(QStringLiteral("Játék befejezése: játékos általi megszakítás")).isEmpty());
 }
 
 void TestGameFlow::stopDeclinedKeepsPlaying()
@@ -273,11 +273,11 @@ void TestGameFlow::stopDeclinedKeepsPlaying()
     main->miStart->trigger();
     climbTo(*main, 3);
     driver.clear();
-    const QStringList logBefore = main->Log.Lines();
+    const QStringList logBefore = main->Session().Log().Lines();
     main->StopGame();
     QCOMPARE(driver.names(), QStringList{QStringLiteral("frmDlgCfm")});
-    QCOMPARE(main->Level, 3);
-    QCOMPARE(main->Log.Lines(), logBefore);
+    QCOMPARE(main->Session().Level(), 3);
+    QCOMPARE(main->Session().Log().Lines(), logBefore);
     QVERIFY(main->Timer4.isActive());
 
     // Stopping at 3 takes home the amount of question 2.
@@ -319,14 +319,14 @@ void TestGameFlow::confirmFinalAnswer()
     SavedGameState state;
     state.Level = level;
     main->StartGame(state, false, QString());
-    QCOMPARE(main->Level, level);
+    QCOMPARE(main->Session().Level(), level);
 
     main->PanelClick(2);
     QCOMPARE(driver.names().contains(QStringLiteral("frmDlgCfm")), asked);
     if (asked)
         QCOMPARE(letterWhileAsked, ToQColor(main->ColorScheme.AskLetterColor));
     QCOMPARE(main->Timer1.isActive(), marked);
-    QCOMPARE(main->PlayerAnswer, 2);
+    QCOMPARE(main->Session().PlayerAnswer(), 2);
     if (marked) {
         QCOMPARE(panelColor(*main, 2), ToQColor(main->ColorScheme.MarkPanelColor));
         QCOMPARE(labelColor(main->AnswerLabels[1]), ToQColor(main->ColorScheme.MarkTextColor));
@@ -358,7 +358,7 @@ void TestGameFlow::blinkUnderDialog()
     int right = 0;
     driver.onShown = [&](QWidget *) {
         blinkingUnderDialog = main->Timer2.isActive();
-        right = main->CorrectAnswer;
+        right = main->Session().CorrectAnswer();
         for (int step = 1; step <= 7; ++step) {
             main->Timer2Timer();
             steps << panelColor(*main, right);
@@ -366,14 +366,14 @@ void TestGameFlow::blinkUnderDialog()
     };
     main->miStart->trigger();
     const TGameColor scheme = main->ColorScheme;
-    answer(*main, correct ? main->CorrectAnswer : aWrongAnswer(*main));
+    answer(*main, correct ? main->Session().CorrectAnswer() : aWrongAnswer(*main));
 
     QVERIFY(blinkingUnderDialog);
     const QColor good = ToQColor(scheme.GoodPanelColor);
     const QColor between = ToQColor(correct ? scheme.MarkPanelColor : scheme.PanelColor);
     QCOMPARE(steps, (QList<QColor>{good, between, good, between, good, between, good}));
     QVERIFY(!main->Timer2.isActive());
-    QCOMPARE(main->BlinkStep, 0);
+    QCOMPARE(main->Session().BlinkStep(), 0);
 }
 
 void TestGameFlow::suspenseTimes_data()
@@ -416,7 +416,7 @@ void TestGameFlow::keys()
     QVERIFY(!main->FormKeyDown(Qt::Key_A, Qt::NoModifier));
     QVERIFY(!main->FormKeyDown(Qt::Key_I, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
     QVERIFY(driver.seen.isEmpty());
-    QCOMPARE(main->PlayerAnswer, 0);
+    QCOMPARE(main->Session().PlayerAnswer(), 0);
 
     main->miStart->trigger();
     // An answer taken off the board does not answer to its key.
@@ -430,7 +430,7 @@ void TestGameFlow::keys()
     // Through the ladder grid, which has the focus during a game.
     QTest::keyClick(main->MoneyGrid, Qt::Key_D);
     QVERIFY(main->Timer1.isActive());
-    QCOMPARE(main->PlayerAnswer, 4);
+    QCOMPARE(main->Session().PlayerAnswer(), 4);
     main->Timer1.stop();
 
     QVERIFY(main->FormKeyDown(Qt::Key_I, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
@@ -447,9 +447,9 @@ void TestGameFlow::lockBlocksInputAndMenus()
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
 
     QTest::keyClick(main.get(), Qt::Key_F7);
-    QCOMPARE(main->Level, 1);
+    QCOMPARE(main->Session().Level(), 1);
 
-    main->PanelClick(main->CorrectAnswer);
+    main->PanelClick(main->Session().CorrectAnswer());
     QVERIFY(main->Timer1.isActive());
     // Marked: the board, the lifelines and the menus are locked until the reveal.
     QVERIFY(!main->isEnabled());
@@ -461,10 +461,10 @@ void TestGameFlow::lockBlocksInputAndMenus()
     QTest::keyClick(main.get(), Qt::Key_F8);
     QTest::keyClick(main.get(), Qt::Key_B);
     QVERIFY(driver.seen.isEmpty());
-    QCOMPARE(main->PlayerAnswer, main->CorrectAnswer);
+    QCOMPARE(main->Session().PlayerAnswer(), main->Session().CorrectAnswer());
 
     main->Timer1Timer();
-    QCOMPARE(main->Level, 2);
+    QCOMPARE(main->Session().Level(), 2);
     QVERIFY(main->isEnabled());
     // The correct-answer dialog has closed: the keyboard is the board's again.
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
@@ -475,7 +475,7 @@ void TestGameFlow::lockBlocksInputAndMenus()
     driver.clear();
     QTest::keyClick(main.get(), Qt::Key_F8);
     QCOMPARE(driver.names(), QStringList{QStringLiteral("frmDlgStop")});
-    QCOMPARE(main->Level, 0);
+    QCOMPARE(main->Session().Level(), 0);
 }
 
 void TestGameFlow::logLines()
@@ -483,11 +483,11 @@ void TestGameFlow::logLines()
     auto main = makeMain(quietOptions());
     ModalDriver driver;
     main->miStart->trigger();
-    const int right = main->CorrectAnswer;
+    const int right = main->Session().CorrectAnswer();
     answer(*main, right);
     main->StopGame();
 
-    const QStringList log = main->Log.Lines();
+    const QStringList log = main->Session().Log().Lines();
     QCOMPARE(log.mid(0, 3), (QStringList{QStringLiteral("===============[ Naplófájl megnyitása ]==============="),
                                           QStringLiteral("ZORBEL verzió 1.5"), QStringLiteral("Új játék")}));
     QVERIFY(log[3].startsWith(QStringLiteral("Játék kezdete: ")));
@@ -581,7 +581,7 @@ void TestGameFlow::jingleLocksBoardAndHoldsClock()
 
     struct Seen { int ms; bool windowEnabled; bool panelsShown; bool clockRunning; };
     QList<Seen> seen;
-    main->Sounds->SetBlockingWait([&](int ms) {
+    main->GameSounds()->SetBlockingWait([&](int ms) {
         seen << Seen{ms, main->isEnabled(), !main->PanelQst->isHidden(), main->Timer4.isActive()};
     });
     main->miStart->trigger();

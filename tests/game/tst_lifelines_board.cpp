@@ -10,7 +10,7 @@
 #include "UConsts.h"
 #include "UDlgOutOfGame.h"
 #include "UDlgTel.h"
-#include "UGameSounds.h"
+#include "RecordingSounds.h"
 #include "UImage.h"
 #include "UMain.h"
 #include "URandom.h"
@@ -103,15 +103,17 @@ TOptions quietOptions()
     return options;
 }
 
+// What the main windows of these tests tell their sound.
+testsupport::TRecordingSounds g_sounds;
+
 std::unique_ptr<TfrmMain> makeMain()
 {
     TMainStartup startup;
     startup.AppDir = QStringLiteral(ZORBEL_SOURCE_DIR);
     startup.ScreenSize = QSize(1280, 1024);
-    startup.SoundOutput = TSoundLayer::TOutput::Manual;
+    startup.Sounds = &g_sounds;
     auto main = std::make_unique<TfrmMain>(startup);
     main->Options = quietOptions();
-    main->Sounds->SetBlockingWait([](int) {});
     return main;
 }
 
@@ -120,7 +122,15 @@ void newGame(TfrmMain &main)
 {
     main.ResetToIdle();
     main.NewGame();
-    QCOMPARE(main.Level, 1);
+    QCOMPARE(main.Session().Level(), 1);
+}
+
+// A new game that begins at question `level`.
+void newGameAt(TfrmMain &main, int level)
+{
+    main.ResetToIdle();
+    main.StartGame(SavedGameState{level, {true, true, true}}, false, QString());
+    QCOMPARE(main.Session().Level(), level);
 }
 
 QList<int> answersInPlay(const TfrmMain &main)
@@ -225,7 +235,7 @@ private slots:
     {
         main->ResetToIdle();
         for (int lifeline = 1; lifeline <= 3; ++lifeline) {
-            QVERIFY(!main->LifelineAvailable[static_cast<size_t>(lifeline - 1)]);
+            QVERIFY(!main->Session().LifelinesAvailable()[static_cast<size_t>(lifeline - 1)]);
             main->ImageHelpClick(std::array<TImage *, 3>{main->ImageHelp5050, main->ImageHelpPhone,
                                                           main->ImageHelpPublic}[static_cast<size_t>(lifeline - 1)]);
         }
@@ -235,10 +245,10 @@ private slots:
         QVERIFY(!main->miHelpPublic->isEnabled());
         // Anything but the three buttons is no lifeline.
         newGame(*main);
-        const QStringList log = main->Log.Lines();
+        const QStringList log = main->Session().Log().Lines();
         main->ImageHelpClick(main->ImageOutOfGame);
         main->ImageHelpClick(nullptr);
-        QCOMPARE(main->Log.Lines(), log);
+        QCOMPARE(main->Session().Log().Lines(), log);
         QVERIFY(answerer->seen.isEmpty());
     }
 
@@ -267,18 +277,18 @@ private slots:
         const size_t i = static_cast<size_t>(lifeline - 1);
         TImage *button = std::array<TImage *, 3>{main->ImageHelp5050, main->ImageHelpPhone, main->ImageHelpPublic}[i];
         QAction *item = std::array<QAction *, 3>{main->miHelp5050, main->miHelpPhone, main->miHelpPublic}[i];
-        QVERIFY(main->LifelineAvailable[i]);
+        QVERIFY(main->Session().LifelinesAvailable()[i]);
         QVERIFY(item->isEnabled());
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
         const QImage available = main->Bitmaps[static_cast<size_t>(bmpHelp5050 + lifeline - 1)].toImage();
         QCOMPARE(button->Picture().toImage(), available);
 
-        const qsizetype logBefore = main->Log.Lines().size();
+        const qsizetype logBefore = main->Session().Log().Lines().size();
         use(lifeline, way);
-        QTRY_VERIFY(!main->LifelineAvailable[i]);
-        QCOMPARE(main->Log.Lines().size(), logBefore + 3);
-        QCOMPARE(main->Log.Lines()[logBefore], QString());
-        QCOMPARE(main->Log.Lines()[logBefore + 1], logHeader);
+        QTRY_VERIFY(!main->Session().LifelinesAvailable()[i]);
+        QCOMPARE(main->Session().Log().Lines().size(), logBefore + 3);
+        QCOMPARE(main->Session().Log().Lines()[logBefore], QString());
+        QCOMPARE(main->Session().Log().Lines()[logBefore + 1], logHeader);
         QVERIFY(!item->isEnabled());
         QCOMPARE(button->cursor().shape(), Qt::ArrowCursor);
         const QImage used = main->Bitmaps[static_cast<size_t>(bmpHelp5050X + lifeline - 1)].toImage();
@@ -287,7 +297,7 @@ private slots:
         // The other two are untouched.
         for (size_t other = 0; other < 3; ++other)
             if (other != i)
-                QVERIFY(main->LifelineAvailable[other]);
+                QVERIFY(main->Session().LifelinesAvailable()[other]);
 
         // Refused by every way now.
         const QStringList seen = answerer->seen;
@@ -295,7 +305,7 @@ private slots:
             use(lifeline, again);
             QTest::qWait(20);
         }
-        QCOMPARE(main->Log.Lines().size(), logBefore + 3);
+        QCOMPARE(main->Session().Log().Lines().size(), logBefore + 3);
         QCOMPARE(answerer->seen, seen);
     }
 
@@ -324,7 +334,7 @@ private slots:
         };
         main->ImageHelpClick(main->ImageHelp5050);
         QCOMPARE(answerer->seen.contains(QStringLiteral("frmDlgCfm")), asked);
-        QCOMPARE(main->LifelineAvailable[0], !used);
+        QCOMPARE(main->Session().LifelinesAvailable()[0], !used);
         QCOMPARE(answersInPlay(*main).size(), used ? 2 : 4);
     }
 
@@ -343,12 +353,12 @@ private slots:
             newGame(*main);
             main->Options.Cfm5050 = cfm5050;
             answerer->seen.clear();
-            main->UseFifty();
+            main->Session().UseLifeline(1);
             QCOMPARE(answerer->seen, cfm5050 ? QStringList{QStringLiteral("frmDlgFifty")} : QStringList{});
-            QVERIFY(main->FiftyUsedNow);
+            QVERIFY(main->Session().FiftyUsedNow());
             const QList<int> left = answersInPlay(*main);
             QCOMPARE(left.size(), 2);
-            QVERIFY(left.contains(main->CorrectAnswer));
+            QVERIFY(left.contains(main->Session().CorrectAnswer()));
             QList<int> removed;
             for (int answer = 1; answer <= 4; ++answer) {
                 const size_t i = static_cast<size_t>(answer - 1);
@@ -359,8 +369,8 @@ private slots:
                 QCOMPARE(main->LetterLabels[i]->isHidden(), gone);
                 QCOMPARE(main->AnswerLabels[i]->isHidden(), gone);
             }
-            QVERIFY(main->Sounds->Slot(snd5050).Playing);
-            const QStringList log = main->Log.Lines();
+            QCOMPARE(g_sounds.Last(), QStringLiteral("FiftyFifty 1"));
+            const QStringList log = main->Session().Log().Lines();
             QCOMPARE(log.mid(log.size() - 3, 2), (QStringList{QString(), QStringLiteral("  ++ Segítség kérése: 50:50")}));
             const QString named = log.last();
             QVERIFY2(named == QStringLiteral("  Elvéve: %1 és %2").arg(AnswerLetter(removed[0]), AnswerLetter(removed[1]))
@@ -368,9 +378,9 @@ private slots:
                      qPrintable(named));
 
             // A removed answer cannot be chosen by its key.
-            const int answerBefore = main->PlayerAnswer;
+            const int answerBefore = main->Session().PlayerAnswer();
             QTest::keyClick(main.get(), static_cast<Qt::Key>(Qt::Key_A + removed[0] - 1));
-            QCOMPARE(main->PlayerAnswer, answerBefore);
+            QCOMPARE(main->Session().PlayerAnswer(), answerBefore);
             QVERIFY(!main->Timer1.isActive());
         }
     }
@@ -381,25 +391,24 @@ private slots:
     {
         main->Options.CfmTel = true;
         for (int game = 0; game < 12; ++game) {
-            newGame(*main);
-            main->Level = 15; // the hardest question: the friend and the audience guess the most
-            main->UseFifty();
+            newGameAt(*main, 15); // the hardest question: the friend and the audience guess the most
+            main->Session().UseLifeline(1);
             const QList<int> left = answersInPlay(*main);
 
             call = TPhoneCall();
-            main->UsePhone();
+            main->Session().UseLifeline(2);
             QVERIFY(call.happened);
             QVERIFY(call.conversation);
             QVERIFY(left.contains(call.answerIndex));
-            QCOMPARE(main->Log.Lines().last(), QStringLiteral("  Válasz: ") + AnswerLetter(call.answerIndex));
-            QString read = main->Question.Question + QStringLiteral("\r\n");
+            QCOMPARE(main->Session().Log().Lines().last(), QStringLiteral("  Válasz: ") + AnswerLetter(call.answerIndex));
+            QString read = main->Session().Question().Question + QStringLiteral("\r\n");
             for (int answer : left)
-                read += AnswerLetter(answer) + QStringLiteral(": ") + main->Question.Answers[answer]
+                read += AnswerLetter(answer) + QStringLiteral(": ") + main->Session().Question().Answers[answer]
                         + (answer < 4 ? QStringLiteral("\r\n") : QString());
             QCOMPARE(call.questionText, read);
 
-            main->UseAudience();
-            const TAudienceVotes votes = loggedVotes(main->Log.Lines().last());
+            main->Session().UseLifeline(3);
+            const TAudienceVotes votes = loggedVotes(main->Session().Log().Lines().last());
             QCOMPARE(votes[0] + votes[1] + votes[2] + votes[3], 100);
             for (int answer = 1; answer <= 4; ++answer)
                 if (!left.contains(answer))
@@ -427,11 +436,11 @@ private slots:
                               && shownChart(*main) == expectedChart(*main, {0, 0, 0, 0});
             QTest::keyClick(modal, Qt::Key_Return);
         };
-        main->UseAudience();
+        main->Session().UseLifeline(3);
         QCOMPARE(answerer->seen, cfmPublic ? QStringList{QStringLiteral("frmDlgPublic")} : QStringList{});
         QCOMPARE(emptyChartShown, cfmPublic);
 
-        const QStringList log = main->Log.Lines();
+        const QStringList log = main->Session().Log().Lines();
         QCOMPARE(log.mid(log.size() - 3, 2), (QStringList{QString(), QStringLiteral("  ++ Segítség kérése: Közönség")}));
         const TAudienceVotes votes = loggedVotes(log.last());
         QCOMPARE(votes[0] + votes[1] + votes[2] + votes[3], 100);
@@ -440,16 +449,16 @@ private slots:
         QVERIFY(shownChart(*main) == expectedChart(*main, votes));
 
         // The chart goes with the next question ...
-        main->PanelClick(main->CorrectAnswer);
+        main->PanelClick(main->Session().CorrectAnswer());
         main->Timer1Timer();
-        QCOMPARE(main->Level, 2);
+        QCOMPARE(main->Session().Level(), 2);
         QVERIFY(main->PanelPercent->isHidden());
         // ... and with the end of the game.
-        main->UseFifty();
-        main->UseAudience();
+        newGame(*main);
+        main->Session().UseLifeline(3);
         QVERIFY(!main->PanelPercent->isHidden());
         main->StopGame();
-        QCOMPARE(main->Level, 0);
+        QCOMPARE(main->Session().Level(), 0);
         QVERIFY(main->PanelPercent->isHidden());
     }
 
@@ -457,33 +466,42 @@ private slots:
     // normal mode, the question bank's difficulty in the other modes.
     void audienceByDifficulty_data()
     {
-        QTest::addColumn<int>("gameMode");
+        QTest::addColumn<int>("mainMode");
+        QTest::addColumn<int>("subMode");
         QTest::addColumn<int>("level");
-        QTest::addColumn<int>("bankDifficulty");
+        QTest::addColumn<int>("bankDifficulty"); // the drawn question's; -1: whatever it is
         QTest::addColumn<bool>("knows");
-        QTest::newRow("normal, level 1") << 0 << 1 << 15 << true;
-        QTest::newRow("normal, level 15") << 0 << 15 << 1 << false;
-        QTest::newRow("chaotic, difficulty 1") << 1 << 15 << 1 << true;
-        QTest::newRow("chaotic, difficulty 15") << 1 << 1 << 15 << false;
-        QTest::newRow("data file, difficulty 15") << 2 << 1 << 15 << false;
+        QTest::newRow("normal, level 1") << 0 << 0 << 1 << -1 << true;
+        QTest::newRow("normal, level 15") << 0 << 0 << 15 << -1 << false;
+        QTest::newRow("chaotic, difficulty 1") << 0 << 1 << 15 << 1 << true;
+        QTest::newRow("chaotic, difficulty 15") << 0 << 1 << 1 << 15 << false;
+        QTest::newRow("data file, difficulty 12") << 1 << 0 << 1 << 12 << false;
     }
     void audienceByDifficulty()
     {
-        QFETCH(int, gameMode);
+        QFETCH(int, mainMode);
+        QFETCH(int, subMode);
         QFETCH(int, level);
         QFETCH(int, bankDifficulty);
         QFETCH(bool, knows);
-        newGame(*main);
-        main->Bank.GameMode = gameMode;
-        main->Bank.Difficulty = bankDifficulty;
-        main->Level = level;
-        main->UseAudience();
+        main->Options.GameMainMode = mainMode;
+        main->Options.GameSubMode = subMode;
+        main->Options.DataFile = QStringLiteral(ZORBEL_SOURCE_DIR "/data/kerdesek/01_5000.kvz");
+        // The draw decides the difficulty in the other modes: games are started until it fits.
+        for (int tries = 0; tries < 400; ++tries) {
+            newGameAt(*main, level);
+            if (bankDifficulty < 0 || main->Session().Bank().Difficulty == bankDifficulty)
+                break;
+        }
+        if (bankDifficulty >= 0)
+            QCOMPARE(main->Session().Bank().Difficulty, bankDifficulty);
+        main->Session().UseLifeline(3);
         // About 77 votes of 100 for the correct answer at difficulty 1, about 25 at 15.
-        const int correct = loggedVotes(main->Log.Lines().last())[static_cast<size_t>(main->CorrectAnswer - 1)];
+        const int correct = loggedVotes(main->Session().Log().Lines().last())[static_cast<size_t>(main->Session().CorrectAnswer() - 1)];
         if (knows)
-            QVERIFY2(correct >= 55, qPrintable(main->Log.Lines().last()));
+            QVERIFY2(correct >= 55, qPrintable(main->Session().Log().Lines().last()));
         else
-            QVERIFY2(correct <= 45, qPrintable(main->Log.Lines().last()));
+            QVERIFY2(correct <= 45, qPrintable(main->Session().Log().Lines().last()));
     }
 
     // Without the conversation the phone opens on the answer; with it the whole call runs.
@@ -498,12 +516,12 @@ private slots:
         QFETCH(bool, cfmTel);
         newGame(*main);
         main->Options.CfmTel = cfmTel;
-        main->UsePhone();
+        main->Session().UseLifeline(2);
         QVERIFY(call.happened);
         QCOMPARE(call.conversation, cfmTel);
         QVERIFY(call.answerIndex >= 1 && call.answerIndex <= 4);
-        QCOMPARE(call.questionText, PhoneQuestionText(main->Question, AllAnswersEnabled));
-        QVERIFY(!main->LifelineAvailable[1]);
+        QCOMPARE(call.questionText, PhoneQuestionText(main->Session().Question(), AllAnswersEnabled));
+        QVERIFY(!main->Session().LifelinesAvailable()[1]);
     }
 
     // Stopping with the out-of-game marking: after the stop question and before the prize, only
@@ -528,9 +546,9 @@ private slots:
         main->Options.CfmOutOfGame = cfmOutOfGame;
         main->Options.CfmEnd = true;
         if (fifty)
-            main->UseFifty();
+            main->Session().UseLifeline(1);
         const QList<int> left = answersInPlay(*main);
-        const int right = main->CorrectAnswer;
+        const int right = main->Session().CorrectAnswer();
         int guess = right;
         if (!guessRight)
             guess = left[0] == right ? left[1] : left[0];
@@ -555,7 +573,7 @@ private slots:
                           == ToQColor(main->ColorScheme.GoodPanelColor);
         };
         main->StopGame();
-        QCOMPARE(main->Level, 0);
+        QCOMPARE(main->Session().Level(), 0);
         const QStringList expected = cfmOutOfGame
                                          ? QStringList{QStringLiteral("frmDlgCfm"), QStringLiteral("frmDlgOutOfGame"),
                                                        QStringLiteral("frmDlgStop")}
@@ -576,7 +594,7 @@ private slots:
         answerer->handlers[QStringLiteral("frmDlgCfm")] = [](QWidget *modal) { QTest::keyClick(modal, Qt::Key_N); };
         main->StopGame();
         QCOMPARE(answerer->seen, QStringList{QStringLiteral("frmDlgCfm")});
-        QCOMPARE(main->Level, 1);
+        QCOMPARE(main->Session().Level(), 1);
     }
 };
 

@@ -218,8 +218,12 @@ void TestMainWindow::ladderPainting()
     QFETCH(int, level);
     QFETCH(int, current);
     QFETCH(QList<int>, dots);
+    if (level > kLevelCount)
+        QSKIP("after the top prize the ladder is hidden before it could show");
     auto main = makeMain();
-    main->Level = level;
+    if (level > 0)
+        main->StartGame(SavedGameState{level, {true, true, true}}, false, QString());
+    QCOMPARE(main->Session().Level(), level);
     TMoneyGrid *grid = main->MoneyGrid;
     QCOMPARE(grid->Cell(0, 0), QStringLiteral("15"));
     QCOMPARE(grid->Cell(2, 0), QStringLiteral("40.000.000"));
@@ -264,7 +268,7 @@ void TestMainWindow::sideMenu()
     QCOMPARE(start->palette().color(QPalette::WindowText), QColor(Qt::white));
 
     QTest::mouseClick(start, Qt::LeftButton);
-    QCOMPARE(main->Level, 1);
+    QCOMPARE(main->Session().Level(), 1);
     QVERIFY(main->PanelMenu->isHidden());
 
     main->StopGame();

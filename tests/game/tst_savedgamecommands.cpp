@@ -74,7 +74,7 @@ private slots:
         auto main = gamewindow::startMain(app.path());
         QVERIFY(!main->miSave->isEnabled());
         main->StartGame(SavedGameState{7, {true, true, true}}, false, QString());
-        QCOMPARE(main->Level, 7);
+        QCOMPARE(main->Session().Level(), 7);
         QVERIFY(main->miSave->isEnabled());
         const QString question = main->LabelQst->text();
 
@@ -92,11 +92,13 @@ private slots:
         const QString file = QDir(app.saveFolder()).filePath(QStringLiteral("hetedik.kvs"));
         QCOMPARE(readBytes(file), savedBytes(7, true, false, true));
         // The game goes on with the same question.
-        QCOMPARE(main->Level, 7);
+        QCOMPARE(main->Session().Level(), 7);
         QCOMPARE(main->LabelQst->text(), question);
 
         // Saving again to the same name asks first.
-        main->SetLifelineState(1, false);
+        main->Options.CfmHelp = 1;
+        main->Options.Cfm5050 = false;
+        main->Session().UseLifeline(1);
         driver.then(choose(QStringLiteral("hetedik"))).yes().ok();
         main->miSave->trigger();
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
@@ -116,7 +118,7 @@ private slots:
         main->SaveGameCommand();
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
         QCOMPARE(driver.messages, QStringList{QStringLiteral("A játékállás mentése sikertelen.")});
-        QCOMPARE(main->Level, 1);
+        QCOMPARE(main->Session().Level(), 1);
     }
 
     void loadedGameResumesAtItsLevel()
@@ -140,12 +142,12 @@ private slots:
         QCOMPARE(seen.suffix, QStringLiteral("kvs"));
         QCOMPARE(seen.folder, QDir(app.saveFolder()).absolutePath());
         QCOMPARE(seen.mode, QFileDialog::ExistingFile);
-        QCOMPARE(main->Level, 7);
-        QVERIFY(main->LoadedGame);
-        QCOMPARE(main->LifelineAvailable, (std::array<bool, 3>{true, false, true}));
+        QCOMPARE(main->Session().Level(), 7);
+        QVERIFY(main->Session().LoadedGame());
+        QCOMPARE(main->Session().LifelinesAvailable(), (std::array<bool, 3>{true, false, true}));
         QVERIFY(!main->miHelpPhone->isEnabled());
-        QCOMPARE(main->GameTime, 0.0);
-        QVERIFY(!main->Log.Lines().filter(QStringLiteral("hetedik.kvs")).isEmpty());
+        QCOMPARE(main->Session().GameTime(), 0.0);
+        QVERIFY(!main->Session().Log().Lines().filter(QStringLiteral("hetedik.kvs")).isEmpty());
         QVERIFY(main->LabelQst->text().contains(QStringLiteral("7.")));
     }
 
@@ -171,8 +173,8 @@ private slots:
         main->OpenGameCommand();
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
         QCOMPARE(driver.messages, QStringList{QStringLiteral("A játékállás betöltése sikertelen.")});
-        QCOMPARE(main->Level, 0);
-        QVERIFY(main->StartupPhase);
+        QCOMPARE(main->Session().Level(), 0);
+        QVERIFY(main->Session().StartupPhase());
     }
 
     void nineBytesLoadFromTheFirstEight()
@@ -186,8 +188,8 @@ private slots:
         driver.then(choose(file));
         main->OpenGameCommand();
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
-        QCOMPARE(main->Level, 3);
-        QCOMPARE(main->LifelineAvailable, (std::array<bool, 3>{false, true, false}));
+        QCOMPARE(main->Session().Level(), 3);
+        QCOMPARE(main->Session().LifelinesAvailable(), (std::array<bool, 3>{false, true, false}));
     }
 
     void warningOnlyDuringAGame_data()
@@ -227,8 +229,8 @@ private slots:
         QCOMPARE(driver.messages.size(), warned ? 1 : 0);
         if (warned)
             QCOMPARE(driver.messages.first(), testsupport::shown(LoadGameWarningText));
-        QTEST(main->Level, "level");
-        QCOMPARE(main->LoadedGame, main->Level == 7);
+        QTEST(main->Session().Level(), "level");
+        QCOMPARE(main->Session().LoadedGame(), main->Session().Level() == 7);
     }
 
     void cancelledDialogsChangeNothing()
@@ -243,8 +245,8 @@ private slots:
         main->OpenGameCommand();
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
         QVERIFY(QDir(app.saveFolder()).isEmpty());
-        QCOMPARE(main->Level, 1);
-        QVERIFY(!main->LoadedGame);
+        QCOMPARE(main->Session().Level(), 1);
+        QVERIFY(!main->Session().LoadedGame());
     }
 
     // A wrong answer at question 7 is worth 100.000 Ft, enough for the empty tables.
@@ -270,7 +272,7 @@ private slots:
         gamewindow::storeOptions(options);
         auto main = gamewindow::startMain(app.path());
         main->StartGame(SavedGameState{7, {true, true, true}}, loaded, QStringLiteral("hetedik.kvs"));
-        QCOMPARE(main->Level, 7);
+        QCOMPARE(main->Session().Level(), 7);
 
         ModalDriver driver;
         QStringList windows;
@@ -296,7 +298,7 @@ private slots:
         if (entered)
             expected << QStringLiteral("frmInputName") << QStringLiteral("frmHighScore");
         QCOMPARE(windows, expected);
-        QCOMPARE(main->Level, 0);
+        QCOMPARE(main->Session().Level(), 0);
         const THighScoreEntry &top = main->HighScores[gmNormal][0];
         if (entered) {
             QCOMPARE(offered, QStringLiteral("Bátor Bence"));
