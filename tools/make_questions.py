@@ -36,7 +36,8 @@ def check_question(line, where):
     return fields[0].strip()
 
 
-def convert(name):
+def build(name):
+    """The bytes of the level file built from its source, and the question texts in it."""
     src = ROOT / "tools" / "questions" / f"{name}.txt"
     out_lines = ["# KVZ"]
     questions = []
@@ -54,7 +55,11 @@ def convert(name):
         except UnicodeEncodeError:
             sys.exit(f"{where}: Windows-1250 cannot hold this line: {line}")
         out_lines.append(line)
-    data = "".join(l + "\r\n" for l in out_lines).encode("cp1250")
+    return "".join(l + "\r\n" for l in out_lines).encode("cp1250"), questions
+
+
+def convert(name):
+    data, questions = build(name)
     target = ROOT / "data" / "kerdesek" / f"{name}.kvz"
     target.parent.mkdir(parents=True, exist_ok=True)
     target.write_bytes(data)

@@ -1,0 +1,230 @@
+#!/usr/bin/env python3
+"""Checks what can be counted in the default question set (run by the test suite).
+
+For every level file it checks that the shipped data/kerdesek/*.kvz is what make_questions.py
+builds from tools/questions/, then, question by question: four non-empty answers that differ,
+exactly one correct answer, a question that ends with "?", no question asked twice in the whole
+set (after normalisation), texts that fit the game's panels, and the style rules of STYLE.md that
+a program can see.  Per level it checks the number of questions, the share of questions whose
+strictly longest answer is the correct one, the spread of the correct answer over the four places
+and the categories every level must have.  Prints every fault and exits with 1 if there was one.
+
+    tools/questions/check_questions.py [--stats]
+"""
+import collections
+import pathlib
+import re
+import sys
+import unicodedata
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+import make_questions  # noqa: E402
+
+# Per level: the least number of questions, the greatest share of "the strictly longest answer is
+# the correct one", and whether the level already follows the whole style sheet (capitals, texts
+# that fit the panels, the spread of the correct answer, the categories every level has).  Levels
+# still being rewritten keep the figures they had, so that they cannot get worse meanwhile.
+LEVEL_RULES = {
+    1: (74, 0.22, False),
+    2: (76, 0.22, False),
+    3: (71, 0.39, False),
+    4: (76, 0.32, False),
+    5: (81, 0.32, False),
+    6: (83, 0.33, False),
+    7: (83, 0.31, False),
+    8: (91, 0.30, False),
+    9: (100, 0.37, False),
+    10: (117, 0.29, False),
+    11: (159, 0.32, False),
+    12: (181, 0.38, False),
+    13: (172, 0.33, False),
+    14: (103, 0.37, False),
+    15: (90, 0.35, False),
+}
+WHOLE_SET_LONGEST_SHARE = 0.33
+
+# Categories that every level following the style sheet carries, with at least this many questions.
+REQUIRED_CATEGORIES = ["Történelem", "Földrajz", "Nyelv", "Magyar kultúra", "Művészet",
+                       "Szólások és közmondások", "Mesék és filmek"]
+REQUIRED_PER_CATEGORY = 3
+
+# The correct answer stands in each of the four places in at least this share of a level.
+LEAST_PLACE_SHARE = 0.15
+
+QUESTION_MAX_CHARS = 110
+ANSWER_MAX_CHARS = 35
+
+# Answers may begin with a lower-case letter only when they begin with one of these symbols.
+LOWER_CASE_STARTS = ("pH", "km", "kg", "cm", "mm", "dm", "m", "g", "l", "ml", "dl", "cl", "kHz", "mA",
+                     "kW", "kWh", "eV", "t", "h", "s", "ms", "e-", "i", "x", "y", "n", "π")
+
+# The panels of the game's main window, in its full and its small-screen layout: the answer label
+# holds one line, the question label two wrapped lines.  Widths in pixels.
+PANELS = [  # (name, glyph widths, answer width, question line width)
+    ("full layout", "BOLD_21", 265, 633),
+    ("small-screen layout", "REGULAR_19", 217, 540),
+]
+
+import glyph_widths  # noqa: E402
+
+LEVELS = list(enumerate(make_questions.LEVEL_FILES, 1))
+UNKNOWN_GLYPH = 21.0  # wider than any letter, so an unmeasured character never passes unnoticed
+
+
+def text_width(text, widths):
+    return sum(widths.get(c, UNKNOWN_GLYPH) for c in text)
+
+
+def wrapped_lines(text, widths, line_width):
+    """Lines of the greedy word wrap of the question label."""
+    lines, current = 0, None
+    for word in text.split(" "):
+        candidate = word if current is None else current + " " + word
+        if current is not None and text_width(candidate, widths) > line_width:
+            lines += 1
+            current = word
+        else:
+            current = candidate
+    return lines + 1
+
+
+def normalised(text):
+    """The text as compared for repeats: no accents, case, punctuation or spacing."""
+    text = unicodedata.normalize("NFD", text.casefold())
+    text = "".join(c for c in text if unicodedata.category(c) != "Mn")
+    return " ".join(re.sub(r"[^\w]+", " ", text).split())
+
+
+class Question:
+    def __init__(self, level, category, line_number, text):
+        self.level, self.category, self.line_number = level, category, line_number
+        fields = text[1:].split("^")
+        self.text = fields[0].strip()
+        self.raw_answers = [a.strip() for a in fields[1:]]
+        self.answers = [a[1:] if a.startswith("&") else a for a in self.raw_answers]
+        self.correct = [i for i, a in enumerate(self.raw_answers) if a.startswith("&")]
+
+    def where(self):
+        return f"{make_questions.LEVEL_FILES[self.level - 1]}.txt:{self.line_number}"
+
+    def strictly_longest(self):
+        """Index of the answer that is longer than all others, or None."""
+        lengths = [len(a) for a in self.answers]
+        longest = max(lengths)
+        return lengths.index(longest) if lengths.count(longest) == 1 else None
+
+
+def read_level(level, name):
+    source = make_questions.ROOT / "tools" / "questions" / f"{name}.txt"
+    questions, category = [], None
+    for number, raw in enumerate(source.read_text(encoding="utf-8").splitlines(), 1):
+        line = raw.strip()
+        if line.startswith("</"):
+            category = None
+        elif line.startswith("<"):
+            category = line[1:-1]
+        elif line.startswith("="):
+            questions.append(Question(level, category, number, line))
+    return questions
+
+
+def question_faults(q, styled):
+    faults = []
+    if len(q.answers) != 4:
+        return [f"{len(q.answers)} answers instead of four"]
+    if len(q.correct) != 1:
+        faults.append(f"{len(q.correct)} correct answers instead of one")
+    if any(a == "" for a in q.answers):
+        faults.append("an empty answer")
+    # Accents count here: a spelling question may offer "egyelőre" and "egyelöre".
+    if len({" ".join(a.casefold().split()) for a in q.answers}) != 4:
+        faults.append("two answers are the same")
+    if q.category is None:
+        faults.append("a question outside every category")
+    if not q.text.endswith("?"):
+        faults.append("the question does not end with '?'")
+    if len(q.text) > QUESTION_MAX_CHARS:
+        faults.append(f"question longer than {QUESTION_MAX_CHARS} characters")
+    for a in q.answers:
+        if len(a) > ANSWER_MAX_CHARS:
+            faults.append(f"answer longer than {ANSWER_MAX_CHARS} characters: {a}")
+    if not styled:
+        return faults
+    for layout, table, answer_width, line_width in PANELS:
+        widths = getattr(glyph_widths, table)
+        for a in q.answers:
+            if text_width(a, widths) > answer_width:
+                faults.append(f"answer wider than its panel in the {layout}: {a}")
+        if wrapped_lines(q.text, widths, line_width) > 2:
+            faults.append(f"question needs more than two lines in the {layout}")
+    for text in [q.text] + q.answers:
+        if "  " in text or '"' in text:
+            faults.append(f"double space or straight quotation mark: {text}")
+    for a in q.answers:
+        if a[:1].islower() and not any(a.startswith(s) and not a[len(s):len(s) + 1].isalpha()
+                                       for s in LOWER_CASE_STARTS):
+            faults.append(f"answer begins with a lower-case letter: {a}")
+        if a.endswith(".") and not a.endswith("stb."):
+            faults.append(f"answer ends with a full stop: {a}")
+        if any(mark in a for mark in "„”“"):
+            faults.append(f"quotation marks in an answer: {a}")
+    return faults
+
+
+def main():
+    stats = "--stats" in sys.argv[1:]
+    faults = []
+    seen = {}
+    set_strict = set_correct_longest = 0
+    for level, name in LEVELS:
+        least, longest_share, styled = LEVEL_RULES[level]
+        target = make_questions.ROOT / "data" / "kerdesek" / f"{name}.kvz"
+        built, _ = make_questions.build(name)
+        if not target.exists() or target.read_bytes() != built:
+            faults.append(f"{name}.kvz is not what make_questions.py builds from {name}.txt")
+        questions = read_level(level, name)
+        for q in questions:
+            faults += [f"{q.where()}: {f}" for f in question_faults(q, styled)]
+            key = normalised(q.text)
+            if key in seen:
+                faults.append(f"{q.where()}: asked already at {seen[key]}: {q.text}")
+            seen.setdefault(key, q.where())
+        if len(questions) < least:
+            faults.append(f"{name}: {len(questions)} questions, at least {least} wanted")
+        strict = [q for q in questions if len(q.answers) == 4 and q.strictly_longest() is not None]
+        correct_longest = sum(1 for q in strict if q.correct == [q.strictly_longest()])
+        share = correct_longest / len(strict) if strict else 0.0
+        set_strict += len(strict)
+        set_correct_longest += correct_longest
+        if share > longest_share:
+            faults.append(f"{name}: the strictly longest answer is the correct one in {share:.1%} "
+                          f"of {len(strict)} questions (at most {longest_share:.0%})")
+        places = collections.Counter(q.correct[0] for q in questions if len(q.correct) == 1)
+        if styled:
+            for place in range(4):
+                if questions and places[place] < LEAST_PLACE_SHARE * len(questions):
+                    faults.append(f"{name}: the correct answer stands in place {place + 1} "
+                                  f"only {places[place]} times")
+        categories = collections.Counter(q.category for q in questions)
+        if styled:
+            for c in REQUIRED_CATEGORIES:
+                if categories[c] < REQUIRED_PER_CATEGORY:
+                    faults.append(f"{name}: {categories[c]} questions in <{c}>, "
+                                  f"at least {REQUIRED_PER_CATEGORY} wanted")
+        if stats:
+            print(f"{name}: {len(questions)} questions, longest correct {correct_longest}/{len(strict)}"
+                  f" = {share:.1%}, places {[places[p] for p in range(4)]}")
+            print("    " + ", ".join(f"{c} {n}" for c, n in sorted(categories.items())))
+    set_share = set_correct_longest / set_strict if set_strict else 0.0
+    if stats:
+        print(f"whole set: {len(seen)} questions, longest correct {set_share:.1%}")
+    if set_share > WHOLE_SET_LONGEST_SHARE:
+        faults.append(f"whole set: the strictly longest answer is the correct one in {set_share:.1%}"
+                      f" (at most {WHOLE_SET_LONGEST_SHARE:.0%})")
+    for f in faults:
+        print(f, file=sys.stderr)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
