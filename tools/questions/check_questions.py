@@ -33,15 +33,15 @@ LEVEL_RULES = {
     6: (83, 0.33, False),
     7: (83, 0.31, False),
     8: (91, 0.30, False),
-    9: (100, 0.37, False),
-    10: (117, 0.29, False),
-    11: (159, 0.32, False),
-    12: (181, 0.38, False),
-    13: (172, 0.33, False),
-    14: (103, 0.37, False),
-    15: (90, 0.35, False),
+    9: (150, 0.25, True),
+    10: (150, 0.25, True),
+    11: (150, 0.25, True),
+    12: (150, 0.25, True),
+    13: (150, 0.25, True),
+    14: (150, 0.25, True),
+    15: (150, 0.25, True),
 }
-WHOLE_SET_LONGEST_SHARE = 0.33
+WHOLE_SET_LONGEST_SHARE = 0.27
 
 # Categories that every level following the style sheet carries, with at least this many questions.
 REQUIRED_CATEGORIES = ["Történelem", "Földrajz", "Nyelv", "Magyar kultúra", "Művészet",
@@ -51,10 +51,12 @@ REQUIRED_PER_CATEGORY = 3
 # The correct answer stands in each of the four places in at least this share of a level.
 LEAST_PLACE_SHARE = 0.15
 
+# An answer may end with a full stop only as an ordinal number (50.) or an abbreviation (Rt.).
 QUESTION_MAX_CHARS = 110
 ANSWER_MAX_CHARS = 35
 
-# Answers may begin with a lower-case letter only when they begin with one of these symbols.
+# Answers may begin with a lower-case letter only when they begin with one of these symbols or
+# name a minor key (c-moll, fisz-moll), which Hungarian writes in lower case.
 LOWER_CASE_STARTS = ("pH", "km", "kg", "cm", "mm", "dm", "m", "g", "l", "ml", "dl", "cl", "kHz", "mA",
                      "kW", "kWh", "eV", "t", "h", "s", "ms", "e-", "i", "x", "y", "n", "π")
 
@@ -161,10 +163,10 @@ def question_faults(q, styled):
         if "  " in text or '"' in text:
             faults.append(f"double space or straight quotation mark: {text}")
     for a in q.answers:
-        if a[:1].islower() and not any(a.startswith(s) and not a[len(s):len(s) + 1].isalpha()
-                                       for s in LOWER_CASE_STARTS):
+        if a[:1].islower() and not re.match(r"[a-h](isz|esz|is|es|s)?-moll\b", a) \
+                and not any(a.startswith(s) and not a[len(s):len(s) + 1].isalpha() for s in LOWER_CASE_STARTS):
             faults.append(f"answer begins with a lower-case letter: {a}")
-        if a.endswith(".") and not a.endswith("stb."):
+        if a.endswith(".") and not re.search(r"(\d|\b(stb|Rt|Kft|Zrt))\.$", a):
             faults.append(f"answer ends with a full stop: {a}")
         if any(mark in a for mark in "„”“"):
             faults.append(f"quotation marks in an answer: {a}")
