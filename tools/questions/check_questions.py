@@ -17,6 +17,7 @@ import re
 import sys
 import unicodedata
 
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 import make_questions  # noqa: E402
 
@@ -116,6 +117,12 @@ class Question:
         return lengths.index(longest) if lengths.count(longest) == 1 else None
 
 
+def longest_counts(questions):
+    """(questions with one strictly longest answer, those of them where it is the correct one)."""
+    strict = [q for q in questions if len(q.answers) == 4 and q.strictly_longest() is not None]
+    return len(strict), sum(1 for q in strict if q.correct == [q.strictly_longest()])
+
+
 def read_level(level, name):
     source = make_questions.ROOT / "tools" / "questions" / f"{name}.txt"
     questions, category = [], None
@@ -193,14 +200,13 @@ def main():
             seen.setdefault(key, q.where())
         if len(questions) < least:
             faults.append(f"{name}: {len(questions)} questions, at least {least} wanted")
-        strict = [q for q in questions if len(q.answers) == 4 and q.strictly_longest() is not None]
-        correct_longest = sum(1 for q in strict if q.correct == [q.strictly_longest()])
-        share = correct_longest / len(strict) if strict else 0.0
-        set_strict += len(strict)
+        strict, correct_longest = longest_counts(questions)
+        share = correct_longest / strict if strict else 0.0
+        set_strict += strict
         set_correct_longest += correct_longest
         if share > longest_share:
             faults.append(f"{name}: the strictly longest answer is the correct one in {share:.1%} "
-                          f"of {len(strict)} questions (at most {longest_share:.0%})")
+                          f"of {strict} questions (at most {longest_share:.0%})")
         places = collections.Counter(q.correct[0] for q in questions if len(q.correct) == 1)
         if styled:
             for place in range(4):
@@ -214,7 +220,7 @@ def main():
                     faults.append(f"{name}: {categories[c]} questions in <{c}>, "
                                   f"at least {REQUIRED_PER_CATEGORY} wanted")
         if stats:
-            print(f"{name}: {len(questions)} questions, longest correct {correct_longest}/{len(strict)}"
+            print(f"{name}: {len(questions)} questions, longest correct {correct_longest}/{strict}"
                   f" = {share:.1%}, places {[places[p] for p in range(4)]}")
             print("    " + ", ".join(f"{c} {n}" for c, n in sorted(categories.items())))
     set_share = set_correct_longest / set_strict if set_strict else 0.0

@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Tests of the counting check of the question set: each rule on a question that breaks it, and
+on its nearest neighbour that keeps it."""
+import pathlib
+import sys
+import unittest
+
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "questions"))
+import check_questions as check  # noqa: E402
+
+
+def question(line, level=9, category="Vegyes"):
+    return check.Question(level, category, 1, line)
+
+
+class QuestionFaults(unittest.TestCase):
+    # (question line, a piece of the expected fault or None when the line is clean)
+    CASES = [
+        ("=Ki írta a Toldit?^Petőfi Sándor^&Arany János^Jókai Mór^Vörösmarty Mihály", None),
+        ("=Ki írta a Toldit^Petőfi Sándor^&Arany János^Jókai Mór^Vörösmarty Mihály", "end with '?'"),
+        ("=Ki írta a Toldit?^Petőfi Sándor^&Arany János^&Jókai Mór^Vörösmarty Mihály", "2 correct"),
+        ("=Ki írta a Toldit?^Petőfi Sándor^Arany János^Jókai Mór^Vörösmarty Mihály", "0 correct"),
+        ("=Ki írta a Toldit?^Arany János^&arany jános^Jókai Mór^Vörösmarty Mihály", "the same"),
+        ("=Melyik a helyes írásmód?^Egyenlőre^&Egyelőre^Egyelöre^Egyenlöre", None),
+        ("=Ki írta a Toldit?^Petőfi Sándor^&arany János^Jókai Mór^Vörösmarty Mihály", "lower-case"),
+        ("=Mi a C-dúr párhuzamos mollja?^c-moll^e-moll^d-moll^&a-moll", None),
+        ("=Mekkora a víz pH-ja?^pH 5^&pH 7^pH 9^pH 11", None),
+        ("=Hányadik évforduló az aranylakodalom?^25.^40.^60.^&50.", None),
+        ("=Mi a neve?^Szörny Rt.^&Shrek^Toy Story^Verdák", None),
+        ("=Ki írta a Toldit?^Petőfi Sándor^&Arany János.^Jókai Mór^Vörösmarty Mihály", "full stop"),
+        ("=Mi a címe?^„Toldi”^&Buda halála^Toldi estéje^Toldi szerelme", "quotation marks"),
+        ("=Ki írta a „Toldi” című művet?^Petőfi Sándor^&Arany János^Jókai Mór^Vörösmarty Mihály", None),
+        ("=Ki írta a \"Toldi\" című művet?^Petőfi Sándor^&Arany János^Jókai Mór^Vörösmarty Mihály",
+         "straight quotation"),
+        ("=Ki komponálta A hattyúk tava című balettet?^Szergej Prokofjev^Igor Sztravinszkij"
+         "^Nyikolaj Rimszkij-Korszakov^&Pjotr Csajkovszkij", "wider than its panel in the full layout"),
+        ("=Mi a tájszó?^Idegen nyelvből átvett szó^&Egy vidékhez kötött szó^Elavult, régies szó"
+         "^Egy szakma nyelvének szava", "wider than its panel in the small-screen layout"),
+        ("=" + "Melyik magyar város nevezetes arról, hogy " * 3 + "?^A^&B^C^D", "question longer"),
+        # Under 110 characters, but capitals are wide.
+        ("=MELYIK MAGYAR VÁROS A LEGNAGYOBB A DUNÁNTÚLON, ÉS MELYIK A LEGRÉGEBBI PÜSPÖKI SZÉKHELY?"
+         "^A^&B^C^D", "more than two lines in the small-screen layout"),
+    ]
+
+    def test_cases(self):
+        for line, expected in self.CASES:
+            with self.subTest(line=line):
+                faults = check.question_faults(question(line), styled=True)
+                if expected is None:
+                    self.assertEqual(faults, [])
+                else:
+                    self.assertTrue(any(expected in f for f in faults), faults)
+
+    def test_levels_in_rewriting_skip_the_style_rules(self):
+        line = "=Ki írta a Toldit?^petőfi Sándor^&arany János^jókai Mór^vörösmarty Mihály"
+        self.assertEqual(check.question_faults(question(line), styled=False), [])
+        self.assertTrue(check.question_faults(question(line), styled=True))
+
+
+class Repeats(unittest.TestCase):
+    def test_questions_match_whatever_their_accents_case_and_punctuation(self):
+        self.assertEqual(check.normalised("Ki írta a Toldit?"), check.normalised("KI IRTA  A TOLDIT"))
+        self.assertNotEqual(check.normalised("Ki írta a Toldit?"),
+                            check.normalised("Ki írta a Toldi estéjét?"))
+
+
+class LongestAnswer(unittest.TestCase):
+    def test_only_a_strictly_longest_answer_counts(self):
+        questions = [
+            question("=Q1?^&Hosszú válasz^Rövid^Kicsi^Kurta"),   # the correct one is the longest
+            question("=Q2?^Hosszú válasz^&Rövid^Kicsi^Kurta"),   # a distractor is the longest
+            question("=Q3?^&Egyforma1^Egyforma2^Rövid^Kurta"),   # a tie of two: not counted
+            question("=Q4?^&Aaaa^Bbbb^Cccc^Dddd"),               # all equal: not counted
+        ]
+        self.assertEqual(check.longest_counts(questions), (2, 1))
+
+
+if __name__ == "__main__":
+    unittest.main()
