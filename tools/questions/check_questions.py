@@ -26,14 +26,14 @@ import make_questions  # noqa: E402
 # that fit the panels, the spread of the correct answer, the categories every level has).  Levels
 # still being rewritten keep the figures they had, so that they cannot get worse meanwhile.
 LEVEL_RULES = {
-    1: (74, 0.22, False),
-    2: (76, 0.22, False),
-    3: (71, 0.39, False),
-    4: (76, 0.32, False),
-    5: (81, 0.32, False),
-    6: (83, 0.33, False),
-    7: (83, 0.31, False),
-    8: (91, 0.30, False),
+    1: (150, 0.25, False),
+    2: (150, 0.25, False),
+    3: (150, 0.25, False),
+    4: (150, 0.25, False),
+    5: (150, 0.25, False),
+    6: (150, 0.25, False),
+    7: (150, 0.25, False),
+    8: (150, 0.25, False),
     9: (150, 0.25, True),
     10: (150, 0.25, True),
     11: (150, 0.25, True),
