@@ -22,18 +22,18 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 import make_questions  # noqa: E402
 
 # Per level: the least number of questions, the greatest share of "the strictly longest answer is
-# the correct one", and whether the level already follows the whole style sheet (capitals, texts
-# that fit the panels, the spread of the correct answer, the categories every level has).  Levels
-# still being rewritten keep the figures they had, so that they cannot get worse meanwhile.
+# the correct one", and whether the level follows the whole style sheet (capitals, texts that fit
+# the panels, the spread of the correct answer, the categories every level has).  A level under
+# rewriting may be set to False for a while, with the figures it has, so it cannot get worse.
 LEVEL_RULES = {
-    1: (150, 0.25, False),
-    2: (150, 0.25, False),
-    3: (150, 0.25, False),
-    4: (150, 0.25, False),
-    5: (150, 0.25, False),
-    6: (150, 0.25, False),
-    7: (150, 0.25, False),
-    8: (150, 0.25, False),
+    1: (150, 0.25, True),
+    2: (150, 0.25, True),
+    3: (150, 0.25, True),
+    4: (150, 0.25, True),
+    5: (150, 0.25, True),
+    6: (150, 0.25, True),
+    7: (150, 0.25, True),
+    8: (150, 0.25, True),
     9: (150, 0.25, True),
     10: (150, 0.25, True),
     11: (150, 0.25, True),
