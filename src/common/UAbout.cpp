@@ -17,13 +17,13 @@ const QString kVerdana = QStringLiteral("Verdana");
 const QString kArial = QStringLiteral("Arial");
 // The second address of the maker's pages: the program's own page under the home page.
 const QString kHomePage2 = kHomePage + QStringLiteral("zorbel/");
-const QString kFreeware = QStringLiteral("Ingyenes program (freeware)");
+const QString kFreeware = QStringLiteral("Szabad szoftver (GNU GPL 3 vagy későbbi)");
 const QString kLicenceTitle = QStringLiteral("Felhasználási feltételek");
 const QString kLicence = QStringLiteral(
-    "A program ingyenes: szabadon használható,\n"
-    "másolható és továbbadható, de nem árusítható.\n"
-    "A szerző nem vállal felelősséget a program\n"
-    "használatából eredő semmilyen kárért.");
+    "Szabad szoftver: a GNU General Public License\n"
+    "3. vagy későbbi változata szerint terjeszthető\n"
+    "és módosítható. A programra NINCS GARANCIA.\n"
+    "Lásd: https://www.gnu.org/licenses/gpl-3.0.html");
 
 QFont pixelFont(const QString &family, int pixels, bool bold = false)
 {

@@ -2,8 +2,13 @@
 
 #include "UStrUtils.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+
+#ifndef ZORBEL_DATA_FROM_PROGRAM
+#define ZORBEL_DATA_FROM_PROGRAM "."
+#endif
 
 QString ReadInstallDir()
 {
@@ -14,4 +19,22 @@ QString ReadInstallDir()
         return QString();
     const QString dir = value.toString();
     return !dir.isEmpty() && QFileInfo(dir).isDir() ? StripTrailingBackslash(dir) : QString();
+}
+
+QString LocateDataDir(const QString &programDir)
+{
+    const QString dataName = QStringLiteral("data");
+    const QDir beside(programDir);
+    if (QFileInfo(beside.filePath(dataName)).isDir())
+        return StripTrailingBackslash(programDir);
+    const QString shared = QDir::cleanPath(beside.filePath(QStringLiteral(ZORBEL_DATA_FROM_PROGRAM)));
+    if (QFileInfo(QDir(shared).filePath(dataName)).isDir())
+        return shared;
+    return StripTrailingBackslash(programDir);
+}
+
+QString FindAppDir(const QString &programDir)
+{
+    const QString installed = ReadInstallDir();
+    return installed.isEmpty() ? LocateDataDir(programDir) : installed;
 }

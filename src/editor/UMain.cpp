@@ -295,10 +295,9 @@ void TfrmMain::createToolBar()
 void TfrmMain::readInstallDir()
 {
     AppDir = StripTrailingBackslash(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
-    // The machine-wide setting names the install folder; without it the program's own folder is.
-    InstallDir = ReadInstallDir();
-    if (InstallDir.isEmpty())
-        InstallDir = AppDir;
+    // The machine-wide setting names the install folder; without it the folder that holds the
+    // data beside or relative to the program is.
+    InstallDir = QDir::toNativeSeparators(FindAppDir(QCoreApplication::applicationDirPath()));
 }
 
 void TfrmMain::DisableDocumentCommands()

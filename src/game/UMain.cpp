@@ -10,6 +10,7 @@
 #include "UMoneyGrid.h"
 #include "UPhrases.h"
 #include "URandom.h"
+#include "USavedGameCommands.h"
 #include "VelmarPanel.h"
 
 #include <QAction>
@@ -28,6 +29,8 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
+
+#include <utility>
 
 namespace {
 
@@ -406,10 +409,7 @@ void TfrmMain::FormCreate(const TMainStartup &startup)
     if (!startup.AppDir.isEmpty()) {
         AppDir = StripTrailingBackslash(startup.AppDir);
     } else {
-        AppDir = StripTrailingBackslash(QCoreApplication::applicationDirPath());
-        const QString installed = ReadInstallDir();
-        if (!installed.isEmpty())
-            AppDir = installed;
+        AppDir = FindAppDir(QCoreApplication::applicationDirPath());
     }
 
     ColorScheme = GameColorScheme(Options.GameColor);
@@ -451,6 +451,7 @@ void TfrmMain::FormCreate(const TMainStartup &startup)
     // The safe-mode switch turns the sound settings off before the sound starts up, so a machine
     // whose audio is the trouble starts without the sound error box.
     ApplyCommandLineSwitch(Options, startup.Arguments);
+    m_commandLineGame = SavedGameArgument(startup.Arguments);
     if (m_gameSounds)
         m_gameSounds->InitSounds(AppDir);
     FillMoneyLadder();
@@ -488,6 +489,10 @@ void TfrmMain::FormShow()
 {
     Sounds->Play(TSoundMoment::Title, 0);
     Timer3.start();
+    // A saved game opened from the desktop starts once the window is up, so that a refused file's
+    // message box has the window under it.
+    if (!m_commandLineGame.isEmpty())
+        QTimer::singleShot(0, this, [this] { OpenGameFile(std::exchange(m_commandLineGame, QString())); });
 }
 
 void TfrmMain::Timer3Timer()
@@ -772,7 +777,8 @@ void TfrmMain::CopyQuestion()
 
 void TfrmMain::StartEditor()
 {
-    const QString program = AppDir + QLatin1Char('/') + editorProgram();
+    // The editor is installed beside the game's own program file; the data folder may lie elsewhere.
+    const QString program = QCoreApplication::applicationDirPath() + QLatin1Char('/') + editorProgram();
     if (!QProcess::startDetached(program, {}, AppDir))
         ShowError(QDir::toNativeSeparators(program)
                   + QStringLiteral("\r\n\r\nA szerkesztőprogram megnyitása sikertelen."));

@@ -194,6 +194,9 @@ public:
     void ShowAbout();
     void SaveGameCommand();
     void OpenGameCommand();
+    // Loads a saved game as the open command does once its file is chosen; also the saved game
+    // named on the command line, once the window has shown.
+    void OpenGameFile(const QString &path);
 
 public slots:
     void Timer1Timer();
@@ -259,6 +262,7 @@ private:
     std::unique_ptr<QSettings> m_store;
     std::unique_ptr<TDialogHost> m_dialogHost;
     bool m_shownOnce = false;
+    QString m_commandLineGame; // a saved game to load once the window has shown
     bool m_destroyed = false;
     bool m_clockHeldBySound = false;
 };

@@ -58,7 +58,14 @@ void TfrmMain::SaveGameCommand()
 
 void TfrmMain::OpenGameCommand()
 {
-    const std::optional<TOpenedGame> game = OpenGameWithDialog(this, AppDir, m_session->Level() > 0, Options.CfmOpen);
+    const QString path = ChooseGameToOpen(this, AppDir);
+    if (!path.isEmpty())
+        OpenGameFile(path);
+}
+
+void TfrmMain::OpenGameFile(const QString &path)
+{
+    const std::optional<TOpenedGame> game = ::OpenGameFile(path, m_session->Level() > 0, Options.CfmOpen);
     if (game)
         StartGame(game->State, true, game->FileName);
 }

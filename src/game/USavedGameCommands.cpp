@@ -1,14 +1,24 @@
 #include "USavedGameCommands.h"
 
 #include "UFileDialogs.h"
+#include "UConsts.h"
 #include "UMessages.h"
+#include "UStrUtils.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 QString SavedGameFolder(const QString &appDir)
 {
-    return QDir(appDir).filePath(QStringLiteral("save"));
+    const QString beside = QDir(appDir).filePath(QStringLiteral("save"));
+    const QFileInfo info(beside);
+    if (info.isDir() && info.isWritable())
+        return beside;
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                        + QStringLiteral("/zorbel/save");
+    QDir().mkpath(own);
+    return own;
 }
 
 namespace {
@@ -32,12 +42,13 @@ bool SaveGameWithDialog(QWidget *parent, const QString &appDir, const SavedGameS
     return true;
 }
 
-std::optional<TOpenedGame> OpenGameWithDialog(QWidget *parent, const QString &appDir, bool gameRunning,
-                                              bool cfmOpen)
+QString ChooseGameToOpen(QWidget *parent, const QString &appDir)
 {
-    const QString path = ChooseOpenFile(parent, savedGameDialog(OpenGameTitle, appDir));
-    if (path.isEmpty())
-        return std::nullopt;
+    return ChooseOpenFile(parent, savedGameDialog(OpenGameTitle, appDir));
+}
+
+std::optional<TOpenedGame> OpenGameFile(const QString &path, bool gameRunning, bool cfmOpen)
+{
     if (gameRunning && cfmOpen && AskYesNoWarning(LoadGameWarningText) != QMessageBox::Yes)
         return std::nullopt;
     TOpenedGame game;
@@ -47,4 +58,12 @@ std::optional<TOpenedGame> OpenGameWithDialog(QWidget *parent, const QString &ap
     }
     game.FileName = QFileInfo(path).fileName();
     return game;
+}
+
+QString SavedGameArgument(const QStringList &arguments)
+{
+    for (const QString &argument : arguments)
+        if (!argument.trimmed().isEmpty() && ParseSwitch(argument, SwitchNames) == 0)
+            return argument;
+    return QString();
 }

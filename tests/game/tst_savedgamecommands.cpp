@@ -7,6 +7,7 @@
 #include "UConsts.h"
 #include "UHighScore.h"
 #include "UInputName.h"
+#include "USavedGameCommands.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -247,6 +248,92 @@ private slots:
         QVERIFY(QDir(app.saveFolder()).isEmpty());
         QCOMPARE(main->Session().Level(), 1);
         QVERIFY(!main->Session().LoadedGame());
+    }
+
+    // A saved game opened from the desktop: the game starts with the file on its command line
+    // and loads it as the open command would, once the window is up.
+    void commandLineSavedGame_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // "FILE" stands for the saved game
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("sounds");
+        QTest::addColumn<QString>("message");
+        const QByteArray seventh = savedBytes(7, true, false, true);
+        QTest::newRow("file alone") << QStringList{"FILE"} << seventh << 7 << true << QString();
+        QTest::newRow("after the sound switch") << QStringList{"-nosound", "FILE"} << seventh << 7 << false
+                                                << QString();
+        QTest::newRow("switch alone") << QStringList{"SAFE"} << seventh << 0 << false << QString();
+        QTest::newRow("short file") << QStringList{"FILE"} << seventh.left(7) << 0 << true
+                                    << QStringLiteral("A játékállás betöltése sikertelen.");
+        QTest::newRow("missing file") << QStringList{"nincs-ilyen.kvs"} << QByteArray() << 0 << true
+                                      << QStringLiteral("A játékállás betöltése sikertelen.");
+    }
+
+    void commandLineSavedGame()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        TAppFolder app;
+        const QString file = QDir(app.saveFolder()).filePath(QStringLiteral("asztalrol.kvs"));
+        QVERIFY(testsupport::writeBytes(file, bytes));
+        arguments.replaceInStrings(QStringLiteral("FILE"), file);
+        TOptions options = gamewindow::quietOptions();
+        options.Sounds = true;
+        gamewindow::storeOptions(options);
+        auto main = gamewindow::startMain(app.path(), arguments);
+        ModalDriver driver;
+        if (!message.isEmpty())
+            driver.ok();
+        main->show();
+        QTRY_VERIFY2(driver.finished(), qPrintable(driver.report()));
+        QTest::qWait(20); // the load is queued behind the first show
+        QCOMPARE(driver.messages, message.isEmpty() ? QStringList() : QStringList{message});
+        QTEST(main->Session().Level(), "level");
+        QTEST(main->Options.Sounds, "sounds");
+        QCOMPARE(main->Session().LoadedGame(), main->Session().Level() > 0);
+        if (main->Session().Level() > 0) {
+            QCOMPARE(main->Session().LifelinesAvailable(), (std::array<bool, 3>{true, false, true}));
+            QVERIFY(!main->Session().Log().Lines().filter(QStringLiteral("asztalrol.kvs")).isEmpty());
+        }
+    }
+
+    // Saved games go beside the program only where the player may write; an installed game's
+    // folder has no save/ of its own, and the player's data folder takes them.
+    void savedGameFolder_data()
+    {
+        QTest::addColumn<bool>("hasSave");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("writable save folder") << true << false << true;
+        QTest::newRow("no save folder") << false << false << false;
+        QTest::newRow("read-only save folder") << true << true << false;
+    }
+
+    void savedGameFolder()
+    {
+        QFETCH(bool, hasSave);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, beside);
+        QTemporaryDir appDir;
+        const QString save = appDir.filePath(QStringLiteral("save"));
+        if (hasSave)
+            QVERIFY(QDir().mkpath(save));
+        if (readOnly) {
+            QVERIFY(QFile::setPermissions(save, QFile::ReadOwner | QFile::ExeOwner));
+            if (QFileInfo(save).isWritable())
+                QSKIP("this user may write into a read-only folder");
+        }
+        const QString folder = SavedGameFolder(appDir.path());
+        QFile::setPermissions(save, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (beside) {
+            QCOMPARE(folder, save);
+        } else {
+            QVERIFY2(!folder.startsWith(appDir.path()), qPrintable(folder));
+            QVERIFY(folder.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+            QVERIFY(QFileInfo(folder).isDir());
+        }
     }
 
     // A wrong answer at question 7 is worth 100.000 Ft, enough for the empty tables.

@@ -1,5 +1,7 @@
 #include "catalog.h"
 
+#include <tuple>
+
 namespace {
 
 Picture pic(const QString &alias, const QString &file, QSize size, Lib lib, const QString &role,
@@ -193,6 +195,21 @@ std::vector<Picture> catalog()
                      QSize(32, 32)));
 
     addAppIcons(v, "game", G, logos::gameAppIcon, "game");
+
+    // ---- the desktop: icons of the three file types in the icon theme ----
+    for (const auto &[type, key, what] :
+         {std::tuple{"quiz", "doc_quiz", "quiz question file (.kvz)"},
+          std::tuple{"ordering", "doc_sort", "ordering question file (.kvr)"},
+          std::tuple{"savedgame", "doc_savedgame", "saved game (.kvs)"}}) {
+        for (int sz : {16, 24, 32, 48, 64, 128, 256}) {
+            const QString name = QStringLiteral("application-x-zorbel-%1").arg(QLatin1String(type));
+            v.push_back(icon(QStringLiteral("desktop/%1_%2").arg(name).arg(sz),
+                             QStringLiteral("desktop/hicolor/%1x%1/mimetypes/%2.png").arg(sz).arg(name),
+                             QLatin1String(key), Lib::Desktop,
+                             QStringLiteral("file type icon: %1, %2x%2").arg(QLatin1String(what)).arg(sz),
+                             QSize(sz, sz)));
+        }
+    }
 
     // ---- the editor ----
     v.push_back(pic("ICON2RC", "editor/icon2rc.png", {32, 32}, E,

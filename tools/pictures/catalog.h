@@ -9,7 +9,8 @@
 #include <functional>
 #include <vector>
 
-enum class Lib { Common, Game, Editor };
+// Desktop pictures are not compiled in: the install rules put them into the icon theme.
+enum class Lib { Common, Game, Editor, Desktop };
 
 using PaintFn = std::function<void(QPainter &, QSize)>;
 

@@ -758,6 +758,16 @@ const QHash<QString, IconFn> &registry()
              }
              arrow(p, QPointF(12, 3), QPointF(12, 14.5), GREEN, 1.8, 2.6);
          }},
+        {"doc_savedgame", [](QPainter &p) {
+             page(p, 1, 0, 14, 16, GOLD_L);
+             // A money ladder with the reached rung lit, and a coin.
+             for (int i = 0; i < 4; ++i) {
+                 p.setPen(Qt::NoPen);
+                 p.setBrush(i == 2 ? ORANGE : LBLUE);
+                 p.drawRect(QRectF(3, 2.5 + i * 2.5, 7, 1.5));
+             }
+             roundBadge(p, QPointF(10.5, 11.5), 3.6, GOLD_L, GOLD, GOLD_D);
+         }},
         // ---- the game's menu ----
         {"newgame", [](QPainter &p) {
              roundBadge(p, QPointF(8, 8), 7.3, QColor(0x5A, 0x9A, 0xFF), BLUE_D, QColor(0x0A, 0x20, 0x60));

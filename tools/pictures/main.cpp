@@ -35,6 +35,7 @@ const char *libName(Lib lib)
     case Lib::Common: return "common";
     case Lib::Game: return "game";
     case Lib::Editor: return "editor";
+    case Lib::Desktop: return "desktop";
     }
     return "?";
 }
@@ -45,6 +46,7 @@ const char *libTarget(Lib lib)
     case Lib::Common: return "zorbel_common_resources";
     case Lib::Game: return "zorbel_game_resources";
     case Lib::Editor: return "zorbel_editor_resources";
+    case Lib::Desktop: return "";
     }
     return "?";
 }
@@ -178,7 +180,9 @@ QString readmeText(const std::vector<Picture> &all)
          "works); add `:/editor/icon2rc_16` or `:/editor/icon3rc_16` to the same `QIcon` for a crisp\n"
          "title-bar icon.\n\n"
          "The portraits are stylised illustrations of nobody in particular; every text a picture\n"
-         "carries is Hungarian.\n";
+         "carries is Hungarian.\n\n"
+         "`desktop/hicolor/` holds the icons of the three file types in the layout of the desktop's\n"
+         "icon theme; they are not compiled in: `dist/CMakeLists.txt` installs them.\n";
 
     for (Lib lib : {Lib::Common, Lib::Game, Lib::Editor}) {
         t << "\n## " << libName(lib) << ".qrc — `" << libTarget(lib) << "`\n\n";
@@ -188,6 +192,12 @@ QString readmeText(const std::vector<Picture> &all)
                 t << "| `:/" << pic.alias << "` | `" << pic.file << "` | " << pic.size.width() << "x"
                   << pic.size.height() << " | " << QString(pic.role).replace('|', "\\|") << " |\n";
     }
+    t << "\n## desktop — installed into the icon theme\n\n";
+    t << "| File | Size | Role |\n|---|---|---|\n";
+    for (const Picture &pic : all)
+        if (pic.lib == Lib::Desktop)
+            t << "| `" << pic.file << "` | " << pic.size.width() << "x" << pic.size.height() << " | "
+              << pic.role << " |\n";
     return s;
 }
 
@@ -195,7 +205,7 @@ void writeSheets(const std::vector<Picture> &all, const std::map<QString, QImage
                  const QString &dir)
 {
     QDir().mkpath(dir);
-    for (Lib lib : {Lib::Common, Lib::Game, Lib::Editor}) {
+    for (Lib lib : {Lib::Common, Lib::Game, Lib::Editor, Lib::Desktop}) {
         struct Item { QString label; QImage img; };
         QList<Item> items;
         for (const Picture &pic : all) {
@@ -341,7 +351,7 @@ int main(int argc, char **argv)
         keep << QDir::cleanPath(out.filePath(pic.file));
     keep << QDir::cleanPath(out.filePath("game/zorbel.ico"))
          << QDir::cleanPath(out.filePath("editor/zorbeleditor.ico"));
-    for (const char *sub : {"common", "game", "editor"}) {
+    for (const char *sub : {"common", "game", "editor", "desktop"}) {
         QDirIterator it(out.filePath(sub), {"*.png", "*.jpg", "*.ico"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
