@@ -179,11 +179,17 @@ private slots:
         const QString update = tool(QStringLiteral("update-mime-database"));
         if (update.isEmpty())
             QSKIP("update-mime-database is not installed (shared-mime-info)");
-        QTemporaryDir mime;
-        QVERIFY(QDir(mime.path()).mkpath(QStringLiteral("packages")));
+        // A data folder of its own, named in the search path so that the tool has nothing to note
+        // but faults of the file (which it reports without failing).
+        QTemporaryDir data;
+        const QDir mime(data.filePath(QStringLiteral("mime")));
+        QVERIFY(QDir().mkpath(mime.filePath(QStringLiteral("packages"))));
         QVERIFY(QFile::copy(share() + QStringLiteral("/mime/packages/zorbel.xml"),
                             mime.filePath(QStringLiteral("packages/zorbel.xml"))));
-        const TRun result = run(update, {mime.path()});
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_DIRS"), data.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        const TRun result = run(update, {mime.path()}, env);
         QVERIFY2(result.exitCode == 0 && result.output.trimmed().isEmpty(), qPrintable(result.output));
         const QString globs = QString::fromUtf8(testsupport::readBytes(mime.filePath(QStringLiteral("globs2"))));
         QVERIFY2(globs.contains(QStringLiteral("application/x-zorbel-quiz:*.kvz")), qPrintable(globs));
