@@ -95,6 +95,8 @@ private slots:
         QTest::newRow("game manual") << QStringLiteral("share/man/man6/zorbel.6.gz");
         QTest::newRow("editor manual") << QStringLiteral("share/man/man6/zorbeleditor.6.gz");
         QTest::newRow("copyright") << QStringLiteral("share/doc/zorbel/copyright");
+        QTest::newRow("package changelog") << QStringLiteral("share/doc/zorbel/changelog.Debian.gz");
+        QTest::newRow("lintian overrides") << QStringLiteral("share/lintian/overrides/zorbel");
     }
 
     void installedTree()
@@ -111,6 +113,8 @@ private slots:
     void noWritableFoldersInstalled()
     {
         QVERIFY(!QFileInfo::exists(installed(QStringLiteral(ZORBEL_INSTALL_DATADIR "/save"))));
+        // Nor the placeholders that keep empty folders in the repository.
+        QVERIFY(!QFileInfo::exists(installed(QStringLiteral(ZORBEL_INSTALL_DATADIR "/data/.keep"))));
     }
 
     void installedProgramsFindTheirData()
