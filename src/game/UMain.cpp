@@ -777,8 +777,13 @@ void TfrmMain::CopyQuestion()
 
 void TfrmMain::StartEditor()
 {
-    // The editor is installed beside the game's own program file; the data folder may lie elsewhere.
-    const QString program = QCoreApplication::applicationDirPath() + QLatin1Char('/') + editorProgram();
+    QString program = AppDir + QLatin1Char('/') + editorProgram();
+    // In an installation the data folder is not the programs' folder: the editor sits beside the game.
+    if (!QFileInfo::exists(program)) {
+        const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + editorProgram();
+        if (QFileInfo::exists(beside))
+            program = beside;
+    }
     if (!QProcess::startDetached(program, {}, AppDir))
         ShowError(QDir::toNativeSeparators(program)
                   + QStringLiteral("\r\n\r\nA szerkesztőprogram megnyitása sikertelen."));
