@@ -1,11 +1,11 @@
 #include "UQstFile.h"
 
+#include "UAtomicFile.h"
 #include "UCodec.h"
 #include "UStrUtils.h"
 #include "UTextFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 QString ReadFailedMessage(const QString &path)
 {
@@ -159,11 +159,8 @@ bool SaveQstFile(const QString &path, TQstFileKind kind, const QList<TCtg> &cate
 {
     QByteArray bytes;
     bool ok = EncodeQstFile(kind, categories, bytes);
-    if (ok) {
-        // Through a temporary file: a failed save leaves the old file whole.
-        QSaveFile file(path);
-        ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    }
+    if (ok)
+        ok = WriteFileAtomically(path, bytes).isEmpty();
     if (!ok && error)
         *error = SaveFailedMessage(path);
     return ok;

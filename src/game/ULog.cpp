@@ -1,5 +1,6 @@
 #include "ULog.h"
 
+#include "UAtomicFile.h"
 #include "UCodec.h"
 #include "UDialog.h"
 #include "UFileDialogs.h"
@@ -15,7 +16,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QToolButton>
 
 namespace {
@@ -66,8 +66,7 @@ bool WriteLogLines(const QString &path, const QStringList &lines, bool html, boo
     }
     if (substituted)
         *substituted = replaced;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return WriteFileAtomically(path, bytes).isEmpty();
 }
 
 TfrmLog::TfrmLog(QWidget *parent)

@@ -1,6 +1,8 @@
 #include "QstTestSupport.h"
 #include "TestSupport.h"
 #include "UQstFile.h"
+#include "UAtomicFile.h"
+#include "FullFileSystem.h"
 
 using testsupport::describe;
 
@@ -150,6 +152,38 @@ private slots:
         QVERIFY(!SaveQstFile(path, fkNormal, {c}, &error));
         QCOMPARE(error, path + "\r\n\r\nA fájl mentése sikertelen.");
         QCOMPARE(testsupport::readBytes(path), QByteArray("old contents"));
+    }
+
+    void failedWriteKeepsTheOldFile()
+    {
+        const QString path = m_dir.filePath("flush.kvz");
+        QVERIFY(writeBytes(path, "old contents"));
+        TCtg c;
+        c.Name = "A";
+        c.AddQst({"q", "&a", "b", "c", "d"});
+        QString error;
+        {
+            TWriteFaultScope fault(TWriteStep::Flush);
+            QVERIFY(!SaveQstFile(path, fkNormal, {c}, &error));
+        }
+        QCOMPARE(error, path + "\r\n\r\nA fájl mentése sikertelen.");
+        QCOMPARE(testsupport::readBytes(path), QByteArray("old contents"));
+    }
+
+    void fullDiskKeepsTheOldFile()
+    {
+        testsupport::FullFileSystem fs;
+        if (!fs.ready())
+            QSKIP(qPrintable(fs.reason()));
+        const QString path = fs.filePath("full.kvz");
+        QVERIFY(writeBytes(path, "old contents"));
+        QVERIFY(fs.fill());
+        TCtg c;
+        c.Name = "A";
+        c.AddQst({"q", "&a", "b", "c", "d"});
+        QVERIFY(!SaveQstFile(path, fkNormal, {c}));
+        QCOMPARE(testsupport::readBytes(path), QByteArray("old contents"));
+        QCOMPARE(fs.files(), QStringList{"full.kvz"});
     }
 
     void unwritablePathFails()

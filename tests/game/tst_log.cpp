@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "editor/EditorTestSupport.h"
 
+#include "UAtomicFile.h"
 #include "UCodec.h"
 #include "UFileDialogs.h"
 #include "UGameLog.h"
@@ -131,6 +132,27 @@ private slots:
         QCOMPARE(driver.messages, (QStringList{message, message}));
         QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(window.Lines(), wrongAnswerGameLog());
+    }
+
+    // A small log fits Qt's write buffer, so a full disk shows only when the buffer is flushed.
+    void failedWriteKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("napló.txt"));
+        QVERIFY(testsupport::writeBytes(path, "régi"));
+        TfrmLog window;
+        window.SetLines(wrongAnswerGameLog());
+        ModalDriver driver;
+        driver.ok().ok();
+        {
+            TWriteFaultScope fault(TWriteStep::Flush);
+            QVERIFY(!window.SaveAsText(path));
+            QVERIFY(!window.SaveAsHtml(path));
+        }
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        const QString message = path + QStringLiteral("\n\nA fájl mentése sikertelen.");
+        QCOMPARE(driver.messages, (QStringList{message, message}));
+        QCOMPARE(readBytes(path), QByteArray("régi"));
     }
 
     void charactersOutsideTheCodePage()

@@ -1,11 +1,11 @@
 #include "UExport.h"
 
+#include "UAtomicFile.h"
 #include "UCodec.h"
 #include "UQstFile.h"
 #include "UStrUtils.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 // Collects an export's bytes as it is built. A text the code page cannot hold spoils the whole
@@ -56,11 +56,7 @@ private:
 
 bool writeExport(const QString &path, bool encoded, const QByteArray &bytes, QString *error)
 {
-    bool ok = encoded;
-    if (ok) {
-        QSaveFile file(path);
-        ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    }
+    const bool ok = encoded && WriteFileAtomically(path, bytes).isEmpty();
     if (!ok && error)
         *error = SaveFailedMessage(path);
     return ok;

@@ -1,9 +1,9 @@
 #include "USavedGame.h"
 
+#include "UAtomicFile.h"
 #include "UConsts.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace {
@@ -17,11 +17,9 @@ int WriteSavedGame(const QString &fileName, const SavedGameState &state)
     for (size_t i = 0; i < 3; ++i)
         record[4 + i] = state.LifelineAvailable[i] ? 1 : 0;
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(record, kRecordSize) != kRecordSize
-        || !file.commit())
-        return kSavedGameWriteFailed;
-    return kSavedGameOk;
+    return WriteFileAtomically(fileName, QByteArrayView(record, kRecordSize)).isEmpty()
+               ? kSavedGameOk
+               : kSavedGameWriteFailed;
 }
 
 int ReadSavedGame(const QString &fileName, SavedGameState &state)

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "UAtomicFile.h"
 #include "UCodec.h"
 #include "UExport.h"
 
@@ -146,6 +147,30 @@ private slots:
     {
         QVERIFY(!htmlText(orderingDocument()).contains("<b>"));
         QVERIFY(csvText(orderingDocument()).endsWith(";0;Sorrend\r\n"));
+    }
+
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("text") << 0;
+        QTest::newRow("csv") << 1;
+        QTest::newRow("html") << 2;
+    }
+    void failedWriteKeepsTheOldFile()
+    {
+        QFETCH(int, format);
+        const QString path = m_dir.filePath("flush.out");
+        QVERIFY(testsupport::writeBytes(path, "old"));
+        QString error;
+        {
+            TWriteFaultScope fault(TWriteStep::Flush);
+            const bool ok = format == 0   ? ExportTxt(path, quizDocument(), &error)
+                            : format == 1 ? ExportCsv(path, quizDocument(), &error)
+                                          : ExportHtml(path, quizDocument(), &error);
+            QVERIFY(!ok);
+        }
+        QCOMPARE(error, path + "\r\n\r\nA fájl mentése sikertelen.");
+        QCOMPARE(testsupport::readBytes(path), QByteArray("old"));
     }
 
     void failuresKeepTheOldFile()

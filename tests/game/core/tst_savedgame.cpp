@@ -1,6 +1,9 @@
 // The 8-byte saved game file.
 
+#include "FullFileSystem.h"
 #include "TestSupport.h"
+
+#include "UAtomicFile.h"
 
 #include "USavedGame.h"
 
@@ -91,6 +94,31 @@ private slots:
         QCOMPARE(ReadSavedGame(dir.path(), state), kSavedGameReadFailed);
         QCOMPARE(WriteSavedGame(dir.path() + QStringLiteral("/nincs/mappa.kvs"), state), kSavedGameWriteFailed);
         QCOMPARE(WriteSavedGame(dir.path(), state), kSavedGameWriteFailed);
+    }
+
+    // The 8 bytes fit Qt's write buffer: the disk's refusal comes only when it is flushed.
+    void failedWriteKeepsTheOldSave()
+    {
+        const QByteArray old = QByteArray::fromHex("0300000001010100");
+        SavedGameState state;
+        state.Level = 9;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("x.kvs"));
+        QVERIFY(writeBytes(file, old));
+        {
+            TWriteFaultScope fault(TWriteStep::Flush);
+            QCOMPARE(WriteSavedGame(file, state), kSavedGameWriteFailed);
+        }
+        QCOMPARE(readBytes(file), old);
+
+        testsupport::FullFileSystem fs;
+        if (!fs.ready())
+            QSKIP(qPrintable(fs.reason()));
+        const QString full = fs.filePath(QStringLiteral("x.kvs"));
+        QVERIFY(writeBytes(full, old));
+        QVERIFY(fs.fill());
+        QCOMPARE(WriteSavedGame(full, state), kSavedGameWriteFailed);
+        QCOMPARE(readBytes(full), old);
     }
 };
 
