@@ -16,6 +16,9 @@ QMessageBox::StandardButton ShowMessageBox(QMessageBox::Icon icon, const QString
 {
     QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageBox"));
+    // Messages carry names of categories, files and folders as the user wrote them: a name like
+    // <B> must show as typed, not turn the rest of the text bold.
+    box.setTextFormat(Qt::PlainText);
     // The messages are written with CR LF; a bare CR would show as a stray character.
     box.setText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     if (auto *b = box.button(QMessageBox::Yes))

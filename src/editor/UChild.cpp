@@ -499,8 +499,8 @@ void TfrmChild::UpdateStatus()
     const int ctg = SelectedCategory();
     m_status[3]->setText(ctg < 0 ? QString()
                                  : QStringLiteral("<%1>  -  %2 kérdés")
-                                       .arg(m_categories.at(ctg).Name)
-                                       .arg(m_categories.at(ctg).QstCount()));
+                                       .arg(m_categories.at(ctg).Name,
+                                            QString::number(m_categories.at(ctg).QstCount())));
 }
 
 QString TfrmChild::StatusText(int panel) const

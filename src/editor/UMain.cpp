@@ -685,7 +685,7 @@ void TfrmMain::rebuildWindowMenu()
         QString caption = doc->Caption();
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction *a = m_windowMenu->addAction(
-            i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(caption) : QStringLiteral("%1 %2").arg(i + 1).arg(caption));
+            (i < 9 ? QStringLiteral("&%1 %2") : QStringLiteral("%1 %2")).arg(QString::number(i + 1), caption));
         // Only the active window carries a check mark.
         a->setCheckable(doc == active);
         a->setChecked(doc == active);

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 
 #include <functional>
@@ -13,6 +14,7 @@ struct Seen {
     QString text;
     QStringList buttons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool plain = false; // the text label shows its text as it is, tags and all
 };
 
 // Presses the button captioned `press` (or Esc when empty) on the box the call opens, and
@@ -26,6 +28,8 @@ Seen answer(const std::function<void()> &call, const QString &press)
         seen.caption = box->windowTitle();
         seen.text = box->text();
         seen.icon = box->icon();
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        seen.plain = label && label->textFormat() == Qt::PlainText && label->text() == box->text();
         for (QAbstractButton *b : box->buttons())
             seen.buttons << b->text();
         if (press.isEmpty()) {
@@ -102,6 +106,22 @@ private slots:
         buttons.sort();
         QCOMPARE(shown, buttons);
         QCOMPARE(got, result);
+    }
+
+    // Names typed by the user reach the boxes: tags in them are text, not formatting.
+    void userTextShownAsTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bold category") << QStringLiteral("Valóban törli <B> kategóriát?");
+        QTest::newRow("heading") << QStringLiteral("<H1>\r\n\r\nA fájl mentése sikertelen.");
+        QTest::newRow("folder with a tag") << QStringLiteral("/home/<i>kérdések</i>/01.kvz");
+    }
+    void userTextShownAsTyped()
+    {
+        QFETCH(QString, text);
+        const Seen seen = answer([&] { ShowErrorMsg(text); }, QStringLiteral("OK"));
+        QVERIFY(seen.plain);
+        QCOMPARE(seen.text, QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
 };
 
