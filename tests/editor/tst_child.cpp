@@ -165,6 +165,16 @@ private slots:
         QVERIFY(child->ListBoxQst->selectedItems().isEmpty());
     }
 
+    // Names are the user's text: a "%1" in one is not a place for the count.
+    void statusBarShowsNamesAsTyped()
+    {
+        TfrmChild *child = open("names.kvz", "names.kvz");
+        child->SelectCategory(0);
+        QCOMPARE(child->StatusText(3), QString("<%1 és %2>  -  2 kérdés"));
+        child->SelectCategory(1);
+        QCOMPARE(child->StatusText(3), QString("<B>  -  0 kérdés"));
+    }
+
     void questionDisplay_data()
     {
         QTest::addColumn<QString>("fixture");
