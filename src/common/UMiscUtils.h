@@ -1,6 +1,8 @@
 #pragma once
 // Handing files and addresses to the desktop.
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 // Opens a file, a folder or an http/mailto address with the desktop's default program.
@@ -13,3 +15,7 @@ int ShellOpen(const QString &target, const QString &parameters = QString(),
 // Qt's own texts (the file dialogs, the standard buttons) in Hungarian, where Qt's translations are
 // installed; without them those few texts stay English. Call once, after the application object.
 void UseHungarianQtTexts();
+
+// The available area (without panels and task bars) of the screen that holds `point`, or of the
+// primary screen when no screen holds it; empty without any screen.
+QRect AvailableScreenArea(const QPoint &point);

@@ -5,6 +5,7 @@
 #include "UInstallDir.h"
 #include "UMaker.h"
 #include "UMiscUtils.h"
+#include "UWindowPlace.h"
 #include "UStrUtils.h"
 
 #include <QAction>
@@ -38,7 +39,8 @@ TfrmMain::TfrmMain(const QStringList &files, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kEditorCaption);
-    resize(780, 560);
+    // The frame opens maximised; its normal size still has to fit a small screen.
+    resize(ClampWindowPlace(QPoint(0, 0), QSize(780, 560), AvailableScreenArea(QPoint(0, 0))).size());
     QIcon appIcon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         appIcon.addFile(QStringLiteral(":/editor/appicon_%1").arg(size));
@@ -359,7 +361,9 @@ TfrmChild *TfrmMain::newChild()
                 a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
     sw->setWindowTitle(child->Caption());
     sw->setWindowIcon(child->windowIcon());
-    sw->resize(731, 395);
+    // Never larger than the frame's work area, so that its borders stay within reach.
+    const QRect area = MdiArea->isVisible() ? MdiArea->viewport()->rect() : QRect();
+    sw->resize(ClampWindowPlace(QPoint(0, 0), QSize(731, 395), area).size());
     return child;
 }
 

@@ -9,6 +9,7 @@
 #include "UMiscUtils.h"
 #include "UMoneyGrid.h"
 #include "UPhrases.h"
+#include "UWindowPlace.h"
 #include "URandom.h"
 #include "USavedGameCommands.h"
 #include "VelmarPanel.h"
@@ -390,8 +391,12 @@ void TfrmMain::FormCreate(const TMainStartup &startup)
     Options = LoadSettings(*m_store, CurrentPlacement());
     LoadHighScores(*m_store, HighScores);
 
-    move(Options.MainLeft, Options.MainTop);
-    resize(QSize(Options.MainWidth, Options.MainHeight) - kWindowFrameAllowance);
+    const QPoint storedPlace(Options.MainLeft, Options.MainTop);
+    const QRect place = ClampWindowPlace(
+        storedPlace, QSize(Options.MainWidth, Options.MainHeight),
+        startup.ScreenSize ? QRect(QPoint(0, 0), *startup.ScreenSize) : AvailableScreenArea(storedPlace));
+    move(place.topLeft());
+    resize(place.size() - kWindowFrameAllowance);
     if (fullScreen && (Options.MainWidth < 870 || Options.MainHeight < 640)) {
         resize(QSize(870, 640) - kWindowFrameAllowance);
         setMinimumSize(QSize(870, 640) - kWindowFrameAllowance);
@@ -525,9 +530,11 @@ void TfrmMain::FormDestroy()
         return;
     m_destroyed = true;
     if (m_store) {
-        SaveSettings(*m_store, Options, CurrentPlacement());
-        SaveHighScores(*m_store, HighScores);
-        m_store->sync();
+        // Both are written whatever the first one did; a read-only or full folder is told once.
+        const bool settingsSaved = SaveSettings(*m_store, Options, CurrentPlacement());
+        const bool scoresSaved = SaveHighScores(*m_store, HighScores);
+        if (!settingsSaved || !scoresSaved)
+            ShowError(StoreNotSavedMessage(QDir::toNativeSeparators(m_store->fileName())));
     }
 }
 

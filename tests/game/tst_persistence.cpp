@@ -253,6 +253,53 @@ private slots:
         QCOMPARE(storedValue(QStringLiteral("MainHeight")).toInt(), 700);
         QCOMPARE(storedValue(QStringLiteral("Maximized")).toInt(), 0);
     }
+
+    // The tests' screen is 1280 x 1024 (startMain).
+    void storedPlaceOutOfReachIsPulledIn_data()
+    {
+        QTest::addColumn<QRect>("stored");
+        QTest::addColumn<QRect>("shown");
+        QTest::newRow("removed monitor") << QRect(3000, 200, 900, 700) << QRect(380, 200, 900, 700);
+        QTest::newRow("above and left") << QRect(-400, -300, 900, 700) << QRect(0, 0, 900, 700);
+        QTest::newRow("larger than the screen") << QRect(50, 50, 4000, 3000) << QRect(0, 0, 1280, 1024);
+    }
+    void storedPlaceOutOfReachIsPulledIn()
+    {
+        QFETCH(QRect, stored);
+        QFETCH(QRect, shown);
+        TAppFolder app;
+        auto store = OpenSettingsStore();
+        SaveSettings(*store, gamewindow::quietOptions(),
+                     TWindowPlacement{stored.x(), stored.y(), stored.width(), stored.height(), false});
+        store->sync();
+        auto main = gamewindow::startMain(app.path());
+        const TWindowPlacement now = main->CurrentPlacement();
+        QCOMPARE(QRect(now.Left, now.Top, now.Width, now.Height), shown);
+    }
+
+    // Root is not stopped by a read-only folder; a folder that cannot be made stops everyone.
+    void unwritableStoreIsToldOnceAtExit()
+    {
+        const QString userPath = QFileInfo(OpenSettingsStore()->fileName()).dir().absolutePath() + "/..";
+        QTemporaryDir dir;
+        const QString blocker = dir.filePath(QStringLiteral("blocker"));
+        QVERIFY(testsupport::writeBytes(blocker, "x"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker + QStringLiteral("/config"));
+        ModalDriver driver;
+        {
+            TAppFolder app;
+            auto main = gamewindow::startMain(app.path());
+            main->Options.UserName = QStringLiteral("Valaki");
+            driver.clear();
+            main.reset();
+        }
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::cleanPath(userPath));
+        QCOMPARE(driver.names(), QStringList{QStringLiteral("MessageBox")});
+        const QString text = driver.seen.first().text;
+        QVERIFY2(text.startsWith(blocker + QStringLiteral("/config/")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\n\nA beállítások és a dicsőségtábla mentése sikertelen.")),
+                 qPrintable(text));
+    }
 };
 
 ZORBEL_TEST_MAIN(TestPersistence, QApplication)

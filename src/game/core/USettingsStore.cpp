@@ -236,6 +236,13 @@ void LoadHighScores(QSettings &store, THighScoreTables &tables)
     store.sync();
 }
 
+QString StoreNotSavedMessage(const QString &storeFile)
+{
+    return storeFile
+           + QStringLiteral("\r\n\r\nA beállítások és a dicsőségtábla mentése sikertelen.\r\n"
+                            "Az ebben a játékban módosított beállítások és eredmények elvesznek.");
+}
+
 bool SaveHighScores(QSettings &store, const THighScoreTables &tables)
 {
     for (size_t t = 0; t < tables.size(); ++t) {

@@ -53,3 +53,7 @@ void LoadHighScores(QSettings &store, THighScoreTables &tables);
 // Writes places 1..15 of the three tables as values "1".."15". Returns false when the store could
 // not be written.
 bool SaveHighScores(QSettings &store, const THighScoreTables &tables);
+
+// What the player is told when the store could not be written at exit: the file first, as in the
+// other file messages.
+QString StoreNotSavedMessage(const QString &storeFile);
