@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -33,6 +34,30 @@ THighScoreEntry readFrom(const char *in)
     entry.Prize = qFromLittleEndian<qint32>(in + kPrizeOffset);
     const quint64 timeBits = qFromLittleEndian<quint64>(in + kTimeOffset);
     std::memcpy(&entry.Time, &timeBits, sizeof timeBits);
+    return entry;
+}
+
+// A control character, or one of the five bytes the code page leaves undefined: never part of a
+// name the game stores, and nothing the tables could show.
+bool isGarbageNameByte(unsigned char b)
+{
+    return b < 0x20 || b == 0x7f || b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98;
+}
+
+// A stored entry from a file that may have been edited by hand or damaged: the name is cut to 25
+// and loses its control characters; a prize or a time that cannot be a result empties the place.
+THighScoreEntry cleaned(THighScoreEntry entry)
+{
+    if (entry.Prize < 0 || !std::isfinite(entry.Time) || entry.Time < 0)
+        return EmptyHighScoreEntry();
+    entry.NameLength = std::min<quint8>(entry.NameLength, kHighScoreNameLength);
+    const auto first = entry.Name.begin();
+    const auto last = first + entry.NameLength;
+    if (std::any_of(first, last, [](char c) { return isGarbageNameByte(static_cast<unsigned char>(c)); })) {
+        const auto kept = std::remove_if(first, last, [](char c) { return isGarbageNameByte(static_cast<unsigned char>(c)); });
+        std::fill(kept, entry.Name.end(), '\0');
+        entry.NameLength = static_cast<quint8>(kept - first);
+    }
     return entry;
 }
 
@@ -84,7 +109,7 @@ THighScoreEntry DecodeHighScoreEntry(const QByteArray &bytes)
     char raw[kHighScoreEntrySize];
     writeTo(EmptyHighScoreEntry(), raw);
     std::memcpy(raw, bytes.constData(), static_cast<size_t>(std::min<qsizetype>(bytes.size(), kHighScoreEntrySize)));
-    return readFrom(raw);
+    return cleaned(readFrom(raw));
 }
 
 void ResetHighScores(THighScoreTable &table)

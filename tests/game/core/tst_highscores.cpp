@@ -91,6 +91,39 @@ private slots:
         QCOMPARE(HighScoreName(DecodeHighScoreEntry(longName)), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
     }
 
+    // Garbage in a stored place is cleaned where it is read: nothing of it is shown or written back.
+    void decodeCleansGarbage_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("clean");
+        const QByteArray good = EncodeHighScoreEntry(entry(QStringLiteral("Nagy Anna"), 800000, 0.01));
+        const QByteArray empty = EncodeHighScoreEntry(EmptyHighScoreEntry());
+        const auto with = [&](int offset, const QByteArray &bytes) {
+            QByteArray b = good;
+            b.replace(offset, bytes.size(), bytes);
+            return b;
+        };
+        QTest::newRow("sound entry") << good << good;
+        QByteArray longName = EncodeHighScoreEntry(entry(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"), 5000, 0));
+        QByteArray longNameClean = longName;
+        longName[0] = char(200);
+        QTest::newRow("length 200") << longName << longNameClean;
+        QTest::newRow("control characters")
+            << with(0, QByteArray("\x0cN\x01agy\x1a An\x7fna\x0d\x0a\x88", 13))
+            << EncodeHighScoreEntry(entry(QStringLiteral("Nagy Anna"), 800000, 0.01));
+        QTest::newRow("negative prize") << with(28, QByteArray::fromHex("ffffffff")) << empty;
+        QTest::newRow("most negative prize") << with(28, QByteArray::fromHex("00000080")) << empty;
+        QTest::newRow("NaN time") << with(32, QByteArray::fromHex("000000000000f87f")) << empty;
+        QTest::newRow("infinite time") << with(32, QByteArray::fromHex("000000000000f07f")) << empty;
+        QTest::newRow("negative time") << with(32, QByteArray::fromHex("000000000000f0bf")) << empty;
+    }
+    void decodeCleansGarbage()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, clean);
+        QCOMPARE(EncodeHighScoreEntry(DecodeHighScoreEntry(stored)).toHex(), clean.toHex());
+    }
+
     // A name Windows-1250 cannot hold is reported, never stored as "?" or byte 1A.
     void unencodableName()
     {
