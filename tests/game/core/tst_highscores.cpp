@@ -109,7 +109,7 @@ private slots:
         longName[0] = char(200);
         QTest::newRow("length 200") << longName << longNameClean;
         QTest::newRow("control characters")
-            << with(0, QByteArray("\x0cN\x01agy\x1a An\x7fna\x0d\x0a\x88", 13))
+            << with(0, QByteArray::fromHex("0c" "4e" "01" "616779" "1a" "20416e" "7f" "6e61"))
             << EncodeHighScoreEntry(entry(QStringLiteral("Nagy Anna"), 800000, 0.01));
         QTest::newRow("negative prize") << with(28, QByteArray::fromHex("ffffffff")) << empty;
         QTest::newRow("most negative prize") << with(28, QByteArray::fromHex("00000080")) << empty;
