@@ -51,7 +51,7 @@ struct ReverseTables {
         for (int i = 0; i < 128; ++i)
             any[kHighHalf[i]] = static_cast<qint16>(0x80 + i);
         line = any;
-        line['\n'] = line['\r'] = line[0x1a] = -1;
+        line['\n'] = line[0x1a] = -1;
     }
 };
 

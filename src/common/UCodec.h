@@ -14,8 +14,9 @@ QString DecodeCp1250(QByteArrayView bytes);
 // Decodes into out, which has room for bytes.size() characters.
 void DecodeCp1250Into(QByteArrayView bytes, QChar *out);
 // Appends the encoded text to out. On a character the code page cannot hold, appends nothing and
-// returns false. A single-line text refuses line breaks and byte 1A as well: inside a line of
-// our files they would end the line or the whole file for every reader.
+// returns false. A single-line text refuses the line feed and byte 1A as well: inside a line of
+// our files they would end the line or the whole file for every reader. (A lone CR reads back as
+// it was: lines end at the line feed.)
 bool EncodeCp1250(QStringView text, QByteArray &out, bool singleLine = false);
 bool CanEncodeCp1250(QStringView text);
 // Position of the first character the code page cannot hold, or -1.

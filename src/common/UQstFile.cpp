@@ -115,7 +115,79 @@ bool appendText(QByteArray &out, QStringView text)
 {
     return EncodeCp1250(text, out, /*singleLine=*/true);
 }
+
+// Position of a CR in the run of characters 0..32 that ends the text (the part the reader trims
+// off a line), or -1.
+qsizetype trimmedCrAt(QStringView text)
+{
+    for (qsizetype i = text.size() - 1; i >= 0 && text[i].unicode() <= 32; --i)
+        if (text[i] == QLatin1Char('\r'))
+            return i;
+    return -1;
+}
+
+// What is wrong with a text, or an empty string when it can be stored.
+QString unstorableCharacter(QStringView text, bool endOfLine)
+{
+    QByteArray scratch;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\n'))
+            return QStringLiteral("sortörés (LF)");
+        if (c.unicode() == 0x1a)
+            return QStringLiteral("fájlvége-jel (1A)");
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size();
+        const QStringView one = text.sliced(i, pair ? 2 : 1);
+        scratch.clear();
+        if (!EncodeCp1250(one, scratch)) {
+            const char32_t code = pair ? QChar::surrogateToUcs4(c, text[i + 1]) : c.unicode();
+            return QStringLiteral("„%1” (U+%2)")
+                .arg(one.toString(), QStringLiteral("%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper());
+        }
+        if (pair)
+            ++i;
+    }
+    if (endOfLine && trimmedCrAt(text) >= 0)
+        return QStringLiteral("kocsivissza (CR) a szöveg végén, amelyet a beolvasás elhagyna");
+    return QString();
+}
+
+// The question as the message quotes it: on one line, and not too long to read.
+QString quoted(const QString &text)
+{
+    QString shown = text.left(40);
+    for (QChar &c : shown)
+        if (c.unicode() < 32)
+            c = QLatin1Char(' ');
+    return shown + (text.size() > 40 ? QStringLiteral("…") : QString());
+}
 } // namespace
+
+QString UnstorableTextMessage(const QList<TCtg> &categories)
+{
+    const QString tail = QStringLiteral(" olyan karakter áll, amely a fájlba nem menthető: %1.");
+    for (const TCtg &ctg : categories) {
+        const QString what = unstorableCharacter(ctg.Name, false);
+        if (!what.isEmpty())
+            return QStringLiteral("A(z) <%1> kategória nevében").arg(ctg.Name) + tail.arg(what);
+        const QList<TQst> &questions = ctg.questions();
+        for (qsizetype n = 0; n < questions.size(); ++n) {
+            const TQst &q = questions.at(n);
+            for (int field = 0; field <= 4; ++field) {
+                const QString &text = field == 0 ? q.Question : q.answer(field);
+                const QString problem = unstorableCharacter(text, field == 4);
+                if (problem.isEmpty())
+                    continue;
+                const QString where = field == 0 ? QStringLiteral("szövegében")
+                                                 : QStringLiteral("%1. válaszában").arg(field);
+                return QStringLiteral("A(z) <%1> kategória %2. kérdésének („%3”) %4")
+                           .arg(ctg.Name, QString::number(n + 1), quoted(q.Question), where)
+                       + tail.arg(problem);
+            }
+        }
+    }
+    return QString();
+}
 
 bool EncodeQstFile(TQstFileKind kind, const QList<TCtg> &categories, QByteArray &out)
 {
@@ -144,6 +216,8 @@ bool EncodeQstFile(TQstFileKind kind, const QList<TCtg> &categories, QByteArray 
                 if (!appendText(out, q.answer(i)))
                     return false;
             }
+            if (trimmedCrAt(q.Answer4) >= 0)
+                return false;
             out.append("\r\n");
         }
         out.append("</");
@@ -159,8 +233,12 @@ bool SaveQstFile(const QString &path, TQstFileKind kind, const QList<TCtg> &cate
 {
     QByteArray bytes;
     bool ok = EncodeQstFile(kind, categories, bytes);
-    if (ok)
-        ok = WriteFileAtomically(path, bytes).isEmpty();
+    if (!ok) {
+        if (error)
+            *error = SaveFailedMessage(path) + QStringLiteral("\r\n\r\n") + UnstorableTextMessage(categories);
+        return false;
+    }
+    ok = WriteFileAtomically(path, bytes).isEmpty();
     if (!ok && error)
         *error = SaveFailedMessage(path);
     return ok;

@@ -28,10 +28,17 @@ bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error = 
 // Parses one question line (without trimming its fields) as the editor does.
 TQst ParseQstLine(QStringView lineWithoutEquals);
 
-// Writes the whole file, replacing it only when everything could be written. Text that
-// Windows-1250 cannot hold makes the save fail before anything is written.
+// Writes the whole file, replacing it only when everything could be written. A text that would
+// not read back as it is (see UnstorableTextMessage) makes the save fail before anything is
+// written, and `error` then names its category and question.
 bool SaveQstFile(const QString &path, TQstFileKind kind, const QList<TCtg> &categories,
                  QString *error = nullptr);
 
-// The bytes SaveQstFile writes, or false when some text cannot be encoded.
+// The bytes SaveQstFile writes, or false when some text cannot be stored.
 bool EncodeQstFile(TQstFileKind kind, const QList<TCtg> &categories, QByteArray &out);
+
+// Why the first text that cannot be stored cannot, naming its category, question and field; empty
+// when every text can. Not storable: a line feed or byte 1A anywhere (they end the line or the
+// file), a character Windows-1250 lacks, and a CR among the blanks and control characters at the
+// end of answer 4, which the reader trims away with the line's end.
+QString UnstorableTextMessage(const QList<TCtg> &categories);

@@ -5,6 +5,7 @@
 #include "FullFileSystem.h"
 
 using testsupport::describe;
+Q_DECLARE_METATYPE(TQst)
 
 class TestQstFile : public QObject
 {
@@ -133,25 +134,72 @@ private slots:
         QCOMPARE(describe(back), QStringLiteral("< név >\n  q|a |b|c|d\n< név >\n  q|a |b|c|d"));
     }
 
+    // A text that would not read back as it is is refused by the name of its place.
     void unencodableTextFailsAndKeepsTheOldFile_data()
     {
-        QTest::addColumn<QString>("question");
-        QTest::newRow("cyrillic") << QStringLiteral("Жq");
-        QTest::newRow("line break") << QStringLiteral("a\nb");
-        QTest::newRow("ctrl-z") << QStringLiteral("a\x1a b");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<TQst>("qst");
+        QTest::addColumn<QString>("why");
+        const TQst fine{"Kérdés", "&a", "b", "c", "d"};
+        const auto with = [&](int field, const QString &text) {
+            TQst q = fine;
+            (field == 0 ? q.Question : q.answer(field)) = text;
+            return q;
+        };
+        const QString tail = " olyan karakter áll, amely a fájlba nem menthető: ";
+        QTest::newRow("cyrillic") << "A" << with(0, "Жq")
+                                  << "A(z) <A> kategória 2. kérdésének („Жq”) szövegében" + tail + "„Ж” (U+0416).";
+        QTest::newRow("line feed") << "A" << with(2, "a\nb")
+                                   << "A(z) <A> kategória 2. kérdésének („Kérdés”) 2. válaszában" + tail
+                                          + "sortörés (LF).";
+        QTest::newRow("ctrl-z in a name") << "x\x1a y" << fine
+                                          << "A(z) <x\x1a y> kategória nevében" + tail + "fájlvége-jel (1A).";
+        QTest::newRow("CR ending answer 4") << "%1" << with(4, "d\r")
+                                            << "A(z) <%1> kategória 2. kérdésének („Kérdés”) 4. válaszában" + tail
+                                                   + "kocsivissza (CR) a szöveg végén, amelyet a beolvasás elhagyna.";
+        QTest::newRow("CR before blanks") << "A" << with(4, "d\r  ")
+                                          << "A(z) <A> kategória 2. kérdésének („Kérdés”) 4. válaszában" + tail
+                                                 + "kocsivissza (CR) a szöveg végén, amelyet a beolvasás elhagyna.";
+        QTest::newRow("long question on one line")
+            << "A" << with(0, QString("Első sor\nmásodik sor, és még sok-sok szöveg utána"))
+            << "A(z) <A> kategória 2. kérdésének („Első sor második sor, és még sok-sok szöveg…”) szövegében"
+                   + tail + "sortörés (LF).";
     }
     void unencodableTextFailsAndKeepsTheOldFile()
     {
-        QFETCH(QString, question);
+        QFETCH(QString, name);
+        QFETCH(TQst, qst);
+        QFETCH(QString, why);
         const QString path = m_dir.filePath("keep.kvz");
         QVERIFY(writeBytes(path, "old contents"));
         TCtg c;
-        c.Name = "A";
-        c.AddQst({question, "&a", "b", "c", "d"});
+        c.Name = name;
+        c.AddQst({"Első", "&a", "b", "c", "d"});
+        c.AddQst(qst);
         QString error;
         QVERIFY(!SaveQstFile(path, fkNormal, {c}, &error));
-        QCOMPARE(error, path + "\r\n\r\nA fájl mentése sikertelen.");
+        QCOMPARE(error, path + "\r\n\r\nA fájl mentése sikertelen.\r\n\r\n" + why);
         QCOMPARE(testsupport::readBytes(path), QByteArray("old contents"));
+    }
+
+    // A lone CR that is not at the trimmed end of a line loaded from a file is saved back as it is.
+    void loneCrIsSavedAndReadBack_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("inside the question") << QByteArray("=q\rq^&a^b^c^d");
+        QTest::newRow("ending answer 1") << QByteArray("=q^&a\r^b^c^d");
+        QTest::newRow("inside answer 4") << QByteArray("=q^&a^b^c^d\rd");
+    }
+    void loneCrIsSavedAndReadBack()
+    {
+        QFETCH(QByteArray, line);
+        const QByteArray file = "# KVZ\r\n<A\rB>\r\n" + line + "\r\n</A\rB>\r\n";
+        const QString path = fileWith(file);
+        QList<TCtg> loaded;
+        QVERIFY(LoadQstFile(path, loaded));
+        QString error;
+        QVERIFY2(SaveQstFile(path, fkNormal, loaded, &error), qPrintable(error));
+        QCOMPARE(testsupport::readBytes(path), file);
     }
 
     void failedWriteKeepsTheOldFile()
