@@ -61,9 +61,17 @@ TQst ParseQstLine(QStringView rest)
 }
 
 namespace {
+using TDecode = QString (*)(QByteArrayView);
+
+QString decodeUtf8(QByteArrayView bytes)
+{
+    return QString::fromUtf8(bytes);
+}
+
 // The same split as ParseQstLine, on the file's bytes: decoding each field straight into its own
-// string spares a decoded copy of the whole file.
-TQst parseQstBytes(QByteArrayView rest)
+// string spares a decoded copy of the whole file. (The marks "<", "=" and "^" and the line ends are
+// single bytes in UTF-8 too, never parts of a longer character.)
+TQst parseQstBytes(QByteArrayView rest, TDecode decode)
 {
     TQst qst;
     QString *fields[] = {&qst.Question, &qst.Answer1, &qst.Answer2, &qst.Answer3};
@@ -71,15 +79,15 @@ TQst parseQstBytes(QByteArrayView rest)
         const qsizetype caret = rest.indexOf('^');
         if (caret < 0)
             continue;
-        *field = DecodeCp1250(rest.first(caret));
+        *field = decode(rest.first(caret));
         rest = rest.sliced(caret + 1);
     }
-    qst.Answer4 = DecodeCp1250(rest);
+    qst.Answer4 = decode(rest);
     return qst;
 }
 } // namespace
 
-bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error)
+bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error, TQstTextEncoding encoding)
 {
     QByteArray bytes;
     if (!ReadTextFile(path, bytes)) {
@@ -87,6 +95,9 @@ bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error)
             *error = ReadFailedMessage(path);
         return false;
     }
+    const TDecode decode = encoding == TQstTextEncoding::Utf8 ? decodeUtf8 : DecodeCp1250;
+    if (encoding == TQstTextEncoding::Utf8 && bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3); // the byte order mark would hide the first line's mark
     bool inCategory = false;
     TCtg current;
     ForEachTrimmedLine(bytes, [&](QByteArrayView line) {
@@ -95,14 +106,14 @@ bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error)
         if (!inCategory) {
             if (line[0] == '<') {
                 current = TCtg();
-                current.Name = line.size() > 2 ? DecodeCp1250(line.sliced(1, line.size() - 2)) : QString();
+                current.Name = line.size() > 2 ? decode(line.sliced(1, line.size() - 2)) : QString();
                 inCategory = true;
             }
         } else if (line[0] == '<') { // closes the category, whatever name it holds
             categories.append(std::move(current));
             inCategory = false;
         } else if (line[0] == '=') {
-            current.AddQst(parseQstBytes(line.sliced(1)));
+            current.AddQst(parseQstBytes(line.sliced(1), decode));
         }
     });
     if (inCategory)

@@ -20,10 +20,15 @@ QString SaveFailedMessage(const QString &path);
 // The kind a file announces in its first line; every failure gives fkNormal.
 TQstFileKind DetectQstFileKind(const QString &path);
 
+// How a file's texts are read: Windows-1250 as every question file is written, or UTF-8 for a file
+// the author agreed to convert.
+enum class TQstTextEncoding { Cp1250, Utf8 };
+
 // Appends every category of the file to `categories` as soon as it has been read completely. On a
 // read failure returns false with the message in `error`; the categories completed before the
 // failure stay appended. Neither clears the list nor looks at the header.
-bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error = nullptr);
+bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error = nullptr,
+                 TQstTextEncoding encoding = TQstTextEncoding::Cp1250);
 
 // Parses one question line (without trimming its fields) as the editor does.
 TQst ParseQstLine(QStringView lineWithoutEquals);

@@ -10,6 +10,7 @@
 #include "UMessages.h"
 #include "UQstEditNormal.h"
 #include "UQstEditSort.h"
+#include "UQstFileLook.h"
 #include "UQstText.h"
 #include "UStrUtils.h"
 #include "UView.h"
@@ -418,8 +419,24 @@ QString TfrmChild::DocumentName() const
 
 bool TfrmChild::LoadFile(const QString &path)
 {
+    TQstTextEncoding encoding = TQstTextEncoding::Cp1250;
+    switch (LookOfQstFile(path)) {
+    case TQstFileLook::QuestionFile:
+        break;
+    case TQstFileLook::NotQuestionFile:
+        ShowWarning(NotQuestionFileMessage(path));
+        m_guardedFile = path;
+        break;
+    case TQstFileLook::Utf8:
+        if (AskConfirmYesNo(ConvertUtf8FileMessage(path)) == QMessageBox::Yes)
+            encoding = TQstTextEncoding::Utf8;
+        break;
+    }
     QString error;
-    const bool ok = LoadQstFile(path, m_categories, &error);
+    const bool ok = LoadQstFile(path, m_categories, &error, encoding);
+    // Converted texts exist only in memory until the author saves them.
+    if (encoding == TQstTextEncoding::Utf8)
+        Modified = true;
     // The categories read before a failure stay in the document.
     FillCtgList();
     if (!ok) {
@@ -433,6 +450,11 @@ bool TfrmChild::LoadFile(const QString &path)
 
 bool TfrmChild::SaveFile(const QString &path)
 {
+    if (!m_guardedFile.isEmpty() && SameDocumentPath(path, m_guardedFile)) {
+        if (AskWarningYesNo(OverwriteForeignFileMessage(path)) != QMessageBox::Yes)
+            return false;
+        m_guardedFile.clear();
+    }
     QString error;
     if (!SaveQstFile(path, Kind, m_categories, &error)) {
         // The document keeps its changes and stays marked, so closing it asks again.

@@ -87,9 +87,12 @@ public:
     QString Caption() const;
     QString DocumentName() const;
 
-    // Reads the file's categories into the window; shows the read error itself.
+    // Reads the file's categories into the window; shows the read error itself. A file that does
+    // not look like a question file is shown after a warning and guarded (see SaveFile); a UTF-8
+    // file is converted when the author agrees, and the document is then modified.
     bool LoadFile(const QString &path);
-    // Writes the document; on success it is no longer modified. Shows the save error itself.
+    // Writes the document; on success it is no longer modified. Shows the save error itself. The
+    // first save over a guarded file asks first.
     bool SaveFile(const QString &path);
     bool ExportTxt(const QString &path);
     bool ExportCsv(const QString &path);
@@ -160,4 +163,5 @@ private:
     QLabel *m_status[4];
     QWidget *m_qstHeader;
     bool m_closed = false;
+    QString m_guardedFile; // opened though it did not look like a question file; empty otherwise
 };

@@ -88,6 +88,19 @@ private slots:
         QCOMPARE(describe(categories), expected);
     }
 
+    // A question file in UTF-8 that the author agreed to convert: its texts come out whole, a byte
+    // order mark does not hide the first category, and the save writes Windows-1250.
+    void loadsUtf8WhenAsked()
+    {
+        const QString path = fileWith("\xEF\xBB\xBF<F\xC3\xB6ldrajz>\r\n=F\xC5\x91v\xC3\xA1ros?^&Budapest^b^c^\xE2\x82\xAC\r\n");
+        QList<TCtg> categories;
+        QVERIFY(LoadQstFile(path, categories, nullptr, TQstTextEncoding::Utf8));
+        QCOMPARE(describe(categories), QStringLiteral("<Földrajz>\nFőváros?|&Budapest|b|c|€"));
+        QVERIFY(SaveQstFile(path, fkNormal, categories));
+        QCOMPARE(testsupport::readBytes(path),
+                 QByteArray("# KVZ\r\n<F\xF6ldrajz>\r\n=F\xF5v\xE1ros?^&Budapest^b^c^\x80\r\n</F\xF6ldrajz>\r\n"));
+    }
+
     void loadAppendsToTheCallersList()
     {
         QList<TCtg> categories(1);

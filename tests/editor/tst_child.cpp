@@ -175,6 +175,68 @@ private slots:
         QCOMPARE(child->StatusText(3), QString("<B>  -  0 kérdés"));
     }
 
+    // A picture opened by mistake: a warning first, and the original is not replaced unasked.
+    void foreignFileWarnsAndGuardsItsOriginal()
+    {
+        const QString path = copyFixture("picture.kvz", "picture.kvz");
+        const QByteArray original = testsupport::readBytes(path);
+        ModalDriver driver;
+        driver.ok();
+        TfrmChild *child = m_frame->OpenDocument(path);
+        QCOMPARE(driver.messages, QStringList{path + "\n\nA fájl nem tűnik ZORBEL kérdésfájlnak: bináris adatot "
+                                                     "tartalmaz, vagy nincs benne sem fejléc, sem kategória.\n"
+                                                     "A dokumentum megnyílik, de az első mentés előtt a program "
+                                                     "megkérdezi, felülírja-e a fájlt."});
+        QVERIFY(!child->Modified);
+
+        const QString question = path + "\n\nA fájl megnyitáskor nem tűnt ZORBEL kérdésfájlnak.\nBiztosan felülírja?";
+        driver.no();
+        QVERIFY(!child->SaveFile(path));
+        QCOMPARE(driver.messages.last(), question);
+        QCOMPARE(testsupport::readBytes(path), original);
+        // Elsewhere it saves without asking.
+        QVERIFY(child->SaveFile(m_dir.filePath("elsewhere.kvz")));
+        driver.yes();
+        QVERIFY(child->SaveFile(path));
+        QCOMPARE(testsupport::readBytes(path), QByteArray("# KVZ\r\n"));
+        QVERIFY(child->SaveFile(path)); // asked once only
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(driver.messages.size(), 3);
+    }
+
+    // A question file in UTF-8 is offered for conversion; the file changes only when saved.
+    void utf8FileIsOfferedForConversion_data()
+    {
+        QTest::addColumn<bool>("convert");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("converted") << true << "Mi Magyarország fővárosa?";
+        // Read as Windows-1250, as before the question.
+        QTest::newRow("declined") << false << DecodeCp1250("Mi Magyarorsz\xC3\xA1g f\xC5\x91v\xC3\xA1rosa?");
+    }
+    void utf8FileIsOfferedForConversion()
+    {
+        QFETCH(bool, convert);
+        QFETCH(QString, question);
+        const QString path = copyFixture("utf8.kvz", "utf8.kvz");
+        const QByteArray original = testsupport::readBytes(path);
+        ModalDriver driver;
+        convert ? driver.yes() : driver.no();
+        TfrmChild *child = m_frame->OpenDocument(path);
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QVERIFY(driver.messages.value(0).startsWith(path + "\n\nA fájl UTF-8 kódolásúnak tűnik."));
+        QCOMPARE(child->CategoryAt(0).GetQst(0).Question, question);
+        QCOMPARE(child->Modified, convert);
+        QCOMPARE(child->StatusText(2), convert ? QString("Módosítva") : QString());
+        QCOMPARE(testsupport::readBytes(path), original);
+        if (convert) {
+            QVERIFY(child->SaveFile(path));
+            QCOMPARE(testsupport::readBytes(path),
+                     cp1250("# KVZ\r\n<Földrajz>\r\n=Mi Magyarország fővárosa?^&Budapest^Debrecen^Szeged^Pécs\r\n"
+                            "</Földrajz>\r\n"));
+        }
+        child->Modified = false;
+    }
+
     void questionDisplay_data()
     {
         QTest::addColumn<QString>("fixture");

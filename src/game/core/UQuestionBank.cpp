@@ -4,6 +4,7 @@
 #include "UConsts.h"
 #include "UCtg.h"
 #include "UQstFile.h"
+#include "UQstFileLook.h"
 #include "URandom.h"
 #include "UStrUtils.h"
 
@@ -143,7 +144,9 @@ bool IsCompleteQuestionSet(const QString &folder)
         return false;
     const QString base = StripTrailingBackslash(folder) + QLatin1Char('/');
     for (const QString &name : LevelFiles) {
-        if (!QFileInfo(base + name).isFile())
+        // A level file that is not plausibly a question file (a picture, a UTF-8 text) would be
+        // played as garbage: the folder counts as incomplete.
+        if (!QFileInfo(base + name).isFile() || LookOfQstFile(base + name) != TQstFileLook::QuestionFile)
             return false;
     }
     return true;

@@ -31,7 +31,7 @@ struct TQuestionBank {
 QString DefaultQuestionFolder(const QString &appDir);
 
 // True when the trimmed folder name is not empty, the folder exists and holds all fifteen level
-// files.
+// files, each plausibly a question file in Windows-1250 (see LookOfQstFile).
 bool IsCompleteQuestionSet(const QString &folder);
 
 // Fixes GameMode and QuestionFolder at the start of a new or loaded game. An incomplete or missing

@@ -164,6 +164,24 @@ private slots:
         QVERIFY(!IsCompleteQuestionSet(QStringLiteral("   ")));
     }
 
+    // A level file that is a picture, or a question file in UTF-8, would be played as garbage.
+    void foreignLevelFileMakesTheSetIncomplete_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+        QTest::newRow("UTF-8") << QByteArray("# KVZ\r\n<Szint>\r\n=Mi a f\xC5\x91v\xC3\xA1ros?^&Budapest^b^c^d\r\n</Szint>\r\n");
+        QTest::newRow("no header, no category") << QByteArray("=q^&a^b^c^d\r\n");
+    }
+    void foreignLevelFileMakesTheSetIncomplete()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        makeQuestionSet(dir.path());
+        QVERIFY(IsCompleteQuestionSet(dir.path()));
+        QVERIFY(testsupport::writeBytes(dir.filePath(QStringLiteral("07_300000.kvz")), bytes));
+        QVERIFY(!IsCompleteQuestionSet(dir.path()));
+    }
+
     void chooseQuestionSource_data()
     {
         QTest::addColumn<int>("mainMode");
