@@ -175,7 +175,7 @@ private slots:
                                                  + "kocsivissza (CR) a szöveg végén, amelyet a beolvasás elhagyna.";
         QTest::newRow("long question on one line")
             << "A" << with(0, QString("Első sor\nmásodik sor, és még sok-sok szöveg utána"))
-            << "A(z) <A> kategória 2. kérdésének („Első sor második sor, és még sok-sok szöveg…”) szövegében"
+            << "A(z) <A> kategória 2. kérdésének („Első sor második sor, és még sok-sok szö…”) szövegében"
                    + tail + "sortörés (LF).";
     }
     void unencodableTextFailsAndKeepsTheOldFile()
