@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QToolTip>
 #include <QValidator>
 
@@ -49,6 +50,14 @@ private:
 
 } // namespace
 
+namespace {
+// Tells, under the edit, which characters of a name cannot be stored.
+void tellRefused(QLineEdit *edit, const QString &text)
+{
+    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), text, edit);
+}
+} // namespace
+
 void LimitToStorableName(QLineEdit *edit)
 {
     edit->setMaxLength(kMaxNameLength);
@@ -58,8 +67,7 @@ void LimitToStorableName(QLineEdit *edit)
         const QString refused = validator->takeRefused();
         if (refused.isEmpty())
             return; // the length limit: the edit simply stops
-        QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())),
-                           QStringLiteral("A(z) „%1” karakter nem használható a névben.").arg(refused), edit);
+        tellRefused(edit, QStringLiteral("A(z) „%1” karakter nem használható a névben.").arg(refused));
     });
 }
 
@@ -147,8 +155,19 @@ bool TfrmInputName::eventFilter(QObject *watched, QEvent *event)
 void ShowInputName(QString &name, QWidget *owner)
 {
     TfrmInputName window(WindowOwner(owner));
-    window.EditName->setText(StorableName(name));
+    const QString offered = StorableName(name);
+    window.EditName->setText(offered);
     window.EditName->selectAll();
+    // The name offered lost characters the table cannot hold: the player is told which, once the
+    // window is up, rather than finding the name quietly shortened.
+    if (offered != name) {
+        QString dropped = name;
+        for (const QChar c : offered)
+            dropped.remove(dropped.indexOf(c), 1);
+        QTimer::singleShot(0, window.EditName, [edit = window.EditName, dropped] {
+            tellRefused(edit, QStringLiteral("A névből kimaradt, mert nem tárolható: „%1”.").arg(dropped));
+        });
+    }
     window.exec();
     name = window.EditName->text();
 }

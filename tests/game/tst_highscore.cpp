@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QTreeWidget>
 
 using testsupport::ModalDriver;
@@ -233,6 +234,30 @@ private slots:
         QTEST(offered, "offered");
         QCOMPARE(HighScoreName(tables[0][0]), stored);
         QCOMPARE(player, typed == QStringLiteral("\x01") ? offered : typed);
+    }
+
+    // What the offer leaves out is said, not dropped in silence.
+    void droppedCharactersAreTold()
+    {
+        THighScoreTables tables = someTables();
+        QString player = QStringLiteral("Ωmega Béla 日");
+        QString offered;
+        QString told;
+        TShownTables seen;
+        ModalDriver driver;
+        driver.then([&](QDialog *d) {
+            auto *window = qobject_cast<TfrmInputName *>(d);
+            QVERIFY(window);
+            offered = window->EditName->text();
+            QTRY_VERIFY(QToolTip::isVisible());
+            told = QToolTip::text();
+            window->ImageOKClick();
+        });
+        driver.then(lookAtTables(&seen));
+        QCOMPARE(EnterHighScore(tables, 0, 3000000, seconds(5), player, PlaceholderPlayer), 1);
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(offered, QStringLiteral("mega Béla "));
+        QCOMPARE(told, QStringLiteral("A névből kimaradt, mert nem tárolható: „Ω日”."));
     }
 
     void nameWindowKeys()

@@ -13,6 +13,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
@@ -434,6 +435,12 @@ private slots:
             typeText(edit, QStringLiteral("Ω"));
             QCOMPARE(edit->text(), QStringLiteral("Kő Ű"));
             QVERIFY(QToolTip::text().contains(QStringLiteral("„Ω”")));
+            // Pasting is refused the same way.
+            QToolTip::hideText();
+            QGuiApplication::clipboard()->setText(QStringLiteral("Jó 日本"));
+            edit->paste();
+            QCOMPARE(edit->text(), QStringLiteral("Kő Ű"));
+            QVERIFY(QToolTip::text().contains(QStringLiteral("„日”")));
             QTest::keyClicks(edit, QString(30, QLatin1Char('x')));
             QCOMPARE(edit->text().size(), 25);
         }
