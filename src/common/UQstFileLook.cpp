@@ -3,7 +3,6 @@
 #include "UTextFile.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace {
 const QByteArrayView kUtf8Bom("\xEF\xBB\xBF");
@@ -26,19 +25,41 @@ bool isBlank(QByteArrayView text)
     return true;
 }
 
-bool hasNonAscii(QByteArrayView text)
+// Valid UTF-8 that holds at least one character beyond ASCII. Stops at the first byte that breaks
+// the rules, which in a Windows-1250 file is its first accented letter.
+bool isUtf8BeyondAscii(QByteArrayView text)
 {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return true;
-    return false;
-}
-
-bool isValidUtf8(QByteArrayView text)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    [[maybe_unused]] const QString decoded = decoder.decode(text);
-    return !decoder.hasError();
+    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+    const auto *end = p + text.size();
+    bool beyondAscii = false;
+    while (p < end) {
+        const unsigned char lead = *p++;
+        if (lead < 0x80)
+            continue;
+        int more = 0;
+        char32_t code = 0;
+        char32_t least = 0;
+        if ((lead & 0xE0) == 0xC0) {
+            more = 1, code = lead & 0x1F, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            more = 2, code = lead & 0x0F, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            more = 3, code = lead & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (end - p < more)
+            return false;
+        for (int i = 0; i < more; ++i, ++p) {
+            if ((*p & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (*p & 0x3F);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        beyondAscii = true;
+    }
+    return beyondAscii;
 }
 } // namespace
 
@@ -51,16 +72,20 @@ TQstFileLook LookOfQstBytes(QByteArrayView bytes)
     const QByteArrayView text = eof >= 0 ? bytes.first(eof) : bytes;
     if (isBlank(text))
         return TQstFileLook::QuestionFile; // nothing there to lose
-    bool first = true;
+    // The header, when there is one, settles it without a look at the rest.
+    const qsizetype firstEnd = text.indexOf('\n');
     bool plausible = false;
-    ForEachTrimmedLine(text, [&](QByteArrayView line) {
-        if ((first && isHeaderLine(line)) || line.startsWith('<'))
-            plausible = true;
-        first = false;
-    });
+    ForEachTrimmedLine(firstEnd < 0 ? text : text.first(firstEnd),
+                       [&](QByteArrayView line) { plausible = isHeaderLine(line); });
+    if (!plausible) {
+        ForEachTrimmedLine(text, [&](QByteArrayView line) {
+            if (line.startsWith('<'))
+                plausible = true;
+        });
+    }
     if (!plausible)
         return TQstFileLook::NotQuestionFile;
-    return hasNonAscii(text) && isValidUtf8(text) ? TQstFileLook::Utf8 : TQstFileLook::QuestionFile;
+    return isUtf8BeyondAscii(text) ? TQstFileLook::Utf8 : TQstFileLook::QuestionFile;
 }
 
 TQstFileLook LookOfQstFile(const QString &path)

@@ -33,6 +33,10 @@ private slots:
         QTest::newRow("UTF-8 letters") << QByteArray("# KVZ\r\n<F\xC3\xB6ldrajz>\r\n</F\xC3\xB6ldrajz>\r\n") << utf8;
         QTest::newRow("UTF-8 with a byte order mark")
             << QByteArray("\xEF\xBB\xBF# KVZ\r\n=F\xC5\x91v\xC3\xA1ros?^&a^b^c^d\r\n") << utf8;
+        // Not UTF-8 after all: read as Windows-1250, as always.
+        QTest::newRow("overlong form") << QByteArray("# KVZ\r\n<\xC0\xAF>\r\n") << ours;
+        QTest::newRow("surrogate") << QByteArray("# KVZ\r\n<\xED\xA0\x80>\r\n") << ours;
+        QTest::newRow("cut short at the end") << QByteArray("# KVZ\r\n<A>\r\n\xC5") << ours;
         QTest::newRow("UTF-8 text that is no question file")
             << QByteArray("Kedves Olvas\xC3\xB3!\r\n") << foreign;
     }
