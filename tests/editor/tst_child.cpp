@@ -369,7 +369,10 @@ private slots:
         driver.ok();
         m_frame->FileSave(child);
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
-        QCOMPARE(driver.messages.last(), shown(path + "\r\n\r\nA fájl mentése sikertelen."));
+        // The message names the place, so that the author can mend it.
+        QCOMPARE(driver.messages.last(), shown(path + "\r\n\r\nA fájl mentése sikertelen.\r\n\r\nA(z) <Sport ✓> "
+                                                      "kategória nevében olyan karakter áll, amely a fájlba nem "
+                                                      "menthető: „✓” (U+2713)."));
         QVERIFY(child->Modified);
         QCOMPARE(testsupport::readBytes(path), testsupport::readBytes(testsupport::fixture("editor/quiz.kvz")));
         child->Modified = false;

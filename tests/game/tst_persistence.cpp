@@ -290,12 +290,13 @@ private slots:
             TAppFolder app;
             auto main = gamewindow::startMain(app.path());
             main->Options.UserName = QStringLiteral("Valaki");
-            driver.clear();
+            driver.ok();
             main.reset();
         }
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::cleanPath(userPath));
-        QCOMPARE(driver.names(), QStringList{QStringLiteral("MessageBox")});
-        const QString text = driver.seen.first().text;
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(driver.messages.size(), 1);
+        const QString text = driver.messages.first();
         QVERIFY2(text.startsWith(blocker + QStringLiteral("/config/")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("\n\nA beállítások és a dicsőségtábla mentése sikertelen.")),
                  qPrintable(text));
