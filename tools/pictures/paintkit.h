@@ -81,6 +81,11 @@ void goldText(QPainter &p, const QString &text, const QFont &font, QPointF centr
 void centredText(QPainter &p, const QRectF &r, const QString &text, const QFont &font,
                  const QColor &color);
 
+// A ring of small studio lights on an ellipse, alternating two colours, each with its halo;
+// angles in degrees, clockwise from the right.
+void ellipseOfLights(QPainter &p, QPointF c, qreal rx, qreal ry, int n, qreal dot,
+                     const QColor &a, const QColor &b, qreal fromDeg = 0, qreal toDeg = 360);
+
 // Sparkle: a four-pointed star.
 void sparkle(QPainter &p, QPointF c, qreal r, const QColor &color);
 

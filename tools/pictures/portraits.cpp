@@ -9,6 +9,8 @@ using namespace kit;
 
 namespace {
 
+// The studio behind a portrait, in the manner of the board backgrounds: a lit gradient, rays,
+// floating bokeh and an arc of studio lights behind the head.
 void backdrop(QPainter &p, QSize s, const QColor &inner, const QColor &outer, const QColor &rayC,
               std::uint32_t seed)
 {
@@ -18,6 +20,52 @@ void backdrop(QPainter &p, QSize s, const QColor &inner, const QColor &outer, co
     g.setColorAt(1.0, outer);
     p.fillRect(QRectF(0, 0, W, H), g);
     rays(p, QPointF(W / 2, -10), H * 1.2, 12, 45, 135, rayC, 6, seed);
+
+    Rng rng(seed * 7 + 3);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 14; ++i) {
+        const QPointF c(rng.range(0, W), rng.range(0, H * 0.7));
+        const qreal r = rng.range(2, 7);
+        p.setBrush(withAlpha(rng.uniform() < 0.6 ? rayC : col::gold, int(rng.range(14, 40))));
+        p.drawEllipse(c, r, r);
+    }
+    ellipseOfLights(p, QPointF(W / 2, 66), 56, 50, 13, 1.3, col::gold, mix(rayC, Qt::white, 0.3),
+                    195, 345);
+}
+
+// The finish shared with the logo: sparkles, darkened edges and a bevelled gold frame.
+void finish(QPainter &p, QSize s, std::uint32_t seed)
+{
+    const qreal W = s.width(), H = s.height();
+    Rng rng(seed * 13 + 5);
+    for (int i = 0; i < 3; ++i) {
+        const QPointF c(i % 2 ? rng.range(W * 0.72, W * 0.92) : rng.range(W * 0.08, W * 0.28),
+                        rng.range(H * 0.08, H * 0.4));
+        sparkle(p, c, rng.range(2.5, 4.5), QColor(255, 250, 225, 220));
+    }
+    vignette(p, QRectF(QPointF(0, 0), s), 150);
+
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gold(0, 0, W, H);
+    gold.setColorAt(0.0, col::goldLight);
+    gold.setColorAt(0.3, col::gold);
+    gold.setColorAt(0.55, col::goldDark);
+    gold.setColorAt(0.8, col::gold);
+    gold.setColorAt(1.0, col::goldLight);
+    QPainterPath frame;
+    frame.addRect(QRectF(0, 0, W, H));
+    frame.addRoundedRect(QRectF(3, 3, W - 6, H - 6), 4, 4);
+    frame.setFillRule(Qt::OddEvenFill);
+    p.setPen(Qt::NoPen);
+    p.setBrush(gold);
+    p.drawPath(frame);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(withAlpha(col::goldDark, 200), 1));
+    p.drawRoundedRect(QRectF(3.5, 3.5, W - 7, H - 7), 4, 4);
+    p.setPen(QPen(withAlpha(col::goldLight, 160), 1));
+    p.drawRect(QRectF(0.5, 0.5, W - 1, H - 1));
+    p.restore();
 }
 
 struct Figure {
@@ -28,6 +76,7 @@ struct Figure {
     bool suit = false;
     QColor tie;
     int hairStyle = 0;            // 0 short and tousled, 1 neatly parted
+    int face = 0;                 // 0 round and cheerful, 1 oval and composed
 };
 
 void figure(QPainter &p, QSize s, const Figure &f)
@@ -113,9 +162,9 @@ void figure(QPainter &p, QSize s, const Figure &f)
         p.drawArc(QRectF(cx - 17, H - 66, 34, 28), 200 * 16, 140 * 16);
     }
 
-    // Head.
+    // Head: the cheerful face is rounder, the composed one longer.
     const QPointF hc(cx, 63);
-    const qreal rx = 25, ry = 31;
+    const qreal rx = f.face == 0 ? 26 : 23.5, ry = f.face == 0 ? 29.5 : 32;
     QRadialGradient hg(QPointF(hc.x() - 9, hc.y() - 12), ry * 1.5);
     hg.setColorAt(0.0, f.skinLight);
     hg.setColorAt(1.0, f.skinDark);
@@ -128,57 +177,148 @@ void figure(QPainter &p, QSize s, const Figure &f)
     p.setBrush(hg);
     p.drawEllipse(hc, rx, ry);
 
-    // A friendly, simple face.
     const QColor ink(0x2A, 0x1C, 0x18);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xFF, 0x80, 0x80, 45));
-    p.drawEllipse(QPointF(hc.x() - 14, hc.y() + 10), 5, 3.5);
-    p.drawEllipse(QPointF(hc.x() + 14, hc.y() + 10), 5, 3.5);
-    for (int side : {-1, 1}) {
-        const QPointF eye(hc.x() + side * 9, hc.y() + 2);
+    const QColor brow = mix(f.hair, Qt::black, 0.2);
+    const QColor lineC = mix(f.skinDark, Qt::black, 0.2);
+    if (f.face == 0) {
+        // Big round eyes, raised brows, freckles and an open grin.
         p.setPen(Qt::NoPen);
-        p.setBrush(ink);
-        p.drawEllipse(eye, 2.3, 2.9);
-        p.setBrush(QColor(255, 255, 255, 220));
-        p.drawEllipse(QPointF(eye.x() + 0.8, eye.y() - 1), 0.8, 0.8);
-        p.setPen(QPen(mix(f.hair, Qt::black, 0.2), 2, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(eye.x() - 5, eye.y() - 8, 10, 6), 30 * 16, 120 * 16);
-    }
-    p.setPen(QPen(mix(f.skinDark, Qt::black, 0.15), 1.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(hc.x() - 3, hc.y() + 5, 6, 5), 200 * 16, 140 * 16);
-    p.setPen(QPen(QColor(0x9A, 0x40, 0x34), 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(hc.x() - 8, hc.y() + 8, 16, 10), 200 * 16, 140 * 16);
-
-    // Hair.
-    QPainterPath hair;
-    if (f.hairStyle == 0) {
-        hair.moveTo(hc.x() - rx - 1, hc.y() - 2);
-        hair.cubicTo(hc.x() - rx - 3, hc.y() - ry - 8, hc.x() + rx + 6, hc.y() - ry - 12, hc.x() + rx + 1, hc.y() - 2);
-        hair.lineTo(hc.x() + rx - 3, hc.y() - 10);
-        hair.cubicTo(hc.x() + 10, hc.y() - 18, hc.x() + 2, hc.y() - 14, hc.x() - 4, hc.y() - 20);
-        hair.cubicTo(hc.x() - 10, hc.y() - 14, hc.x() - 18, hc.y() - 14, hc.x() - rx + 2, hc.y() - 8);
-        hair.closeSubpath();
+        p.setBrush(QColor(0xFF, 0x70, 0x70, 60));
+        p.drawEllipse(QPointF(hc.x() - 15, hc.y() + 10), 5.5, 4);
+        p.drawEllipse(QPointF(hc.x() + 15, hc.y() + 10), 5.5, 4);
+        p.setBrush(withAlpha(mix(f.skinDark, f.hair, 0.5), 150));
+        for (int side : {-1, 1})
+            for (const QPointF d : {QPointF(12, 6), QPointF(15, 8), QPointF(18, 6), QPointF(14, 11)})
+                p.drawEllipse(QPointF(hc.x() + side * d.x(), hc.y() + d.y()), 0.7, 0.7);
+        for (int side : {-1, 1}) {
+            const QPointF eye(hc.x() + side * 9.5, hc.y() + 1);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 255, 235));
+            p.drawEllipse(eye, 3.6, 4.0);
+            p.setBrush(ink);
+            p.drawEllipse(QPointF(eye.x() + side * 0.3, eye.y() + 0.4), 2.4, 2.8);
+            p.setBrush(QColor(255, 255, 255, 230));
+            p.drawEllipse(QPointF(eye.x() + 0.9, eye.y() - 0.8), 0.9, 0.9);
+            p.setPen(QPen(brow, 2, Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(eye.x() - 5, eye.y() - 10, 10, 7), 25 * 16, 130 * 16);
+        }
+        p.setPen(QPen(lineC, 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(hc.x() - 3, hc.y() + 6, 6, 4), 200 * 16, 140 * 16);
+        QPainterPath mouth;
+        mouth.moveTo(hc.x() - 9, hc.y() + 13);
+        mouth.cubicTo(hc.x() - 5, hc.y() + 13.5, hc.x() + 5, hc.y() + 13.5, hc.x() + 9, hc.y() + 13);
+        mouth.cubicTo(hc.x() + 7, hc.y() + 22, hc.x() - 7, hc.y() + 22, hc.x() - 9, hc.y() + 13);
+        mouth.closeSubpath();
+        p.setPen(QPen(QColor(0x7A, 0x2A, 0x24), 1.2));
+        p.setBrush(QColor(0x8E, 0x2E, 0x2A));
+        p.drawPath(mouth);
+        p.save();
+        p.setClipPath(mouth);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xFA, 0xF6, 0xF0));
+        p.drawRect(QRectF(hc.x() - 9, hc.y() + 12.5, 18, 3.2));
+        p.setBrush(QColor(0xE0, 0x70, 0x70));
+        p.drawEllipse(QPointF(hc.x(), hc.y() + 20), 4.5, 2.5);
+        p.restore();
     } else {
-        hair.moveTo(hc.x() - rx - 1, hc.y() + 2);
-        hair.cubicTo(hc.x() - rx - 4, hc.y() - ry - 6, hc.x() + rx + 4, hc.y() - ry - 8, hc.x() + rx + 1, hc.y() + 0);
-        hair.lineTo(hc.x() + rx - 2, hc.y() - 12);
-        hair.cubicTo(hc.x() + 8, hc.y() - 22, hc.x() - 6, hc.y() - 22, hc.x() - 9, hc.y() - 24);
-        hair.lineTo(hc.x() - 11, hc.y() - 17);
-        hair.cubicTo(hc.x() - 16, hc.y() - 14, hc.x() - rx + 1, hc.y() - 10, hc.x() - rx + 1, hc.y() + 2);
-        hair.closeSubpath();
+        // Almond eyes under level brows, a long nose and a closed, assured smile.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xFF, 0x80, 0x80, 30));
+        p.drawEllipse(QPointF(hc.x() - 13, hc.y() + 11), 4.5, 3);
+        p.drawEllipse(QPointF(hc.x() + 13, hc.y() + 11), 4.5, 3);
+        for (int side : {-1, 1}) {
+            const QPointF eye(hc.x() + side * 8.5, hc.y() + 1);
+            QPainterPath almond;
+            almond.moveTo(eye.x() - 3.8, eye.y());
+            almond.quadTo(eye.x(), eye.y() - 3.4, eye.x() + 3.8, eye.y());
+            almond.quadTo(eye.x(), eye.y() + 2.6, eye.x() - 3.8, eye.y());
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 255, 225));
+            p.drawPath(almond);
+            p.setBrush(ink);
+            p.drawEllipse(QPointF(eye.x() - side * 0.3, eye.y() - 0.2), 1.8, 1.9);
+            p.setBrush(QColor(255, 255, 255, 220));
+            p.drawEllipse(QPointF(eye.x() + 0.6, eye.y() - 0.9), 0.6, 0.6);
+            p.setPen(QPen(ink, 1.1));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(eye.x() - 3.8, eye.y() - 3.4, 7.6, 6.8), 10 * 16, 160 * 16);
+            // Level brows, thicker towards the nose.
+            QPainterPath b;
+            b.moveTo(eye.x() - side * 4.5, eye.y() - 5.5);
+            b.lineTo(eye.x() + side * 5, eye.y() - 6.2);
+            b.lineTo(eye.x() + side * 5, eye.y() - 4.8);
+            b.lineTo(eye.x() - side * 4.5, eye.y() - 4.2);
+            b.closeSubpath();
+            p.setPen(QPen(brow, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(brow);
+            p.drawPath(b);
+        }
+        p.setPen(QPen(lineC, 1.3, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(hc.x() + 1.5, hc.y() - 1), QPointF(hc.x() + 3, hc.y() + 8));
+        p.drawArc(QRectF(hc.x() - 3.5, hc.y() + 6.5, 7, 3.5), 200 * 16, 150 * 16);
+        QPainterPath smile;
+        smile.moveTo(hc.x() - 8, hc.y() + 14);
+        smile.cubicTo(hc.x() - 4, hc.y() + 17.5, hc.x() + 4, hc.y() + 17.5, hc.x() + 8, hc.y() + 14);
+        p.setPen(QPen(QColor(0x8A, 0x3A, 0x30), 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(smile);
+        p.setPen(QPen(withAlpha(lineC, 140), 1, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(hc.x() - 3, hc.y() + 22, 6, 3), 200 * 16, 140 * 16);
+    }
+
+    // Hair: a cap a little larger than the head, so it covers the whole crown, cut by the
+    // hairline of the style.
+    QPainterPath cap;
+    cap.addEllipse(hc, rx + 2.5, ry + 3.5);
+    QPainterPath above;
+    above.addRect(QRectF(hc.x() - rx - 6, hc.y() - ry - 8, 2 * rx + 12,
+                         ry + 8 + (f.hairStyle == 0 ? -1 : 3)));
+    QPainterPath face;
+    if (f.hairStyle == 0) {
+        face.moveTo(hc.x() - rx + 3, hc.y() + 30);
+        face.lineTo(hc.x() - rx + 3, hc.y() - 7);
+        face.cubicTo(hc.x() - 18, hc.y() - 13, hc.x() - 11, hc.y() - 12, hc.x() - 5, hc.y() - 18);
+        face.cubicTo(hc.x() + 1, hc.y() - 13, hc.x() + 9, hc.y() - 17, hc.x() + rx - 3, hc.y() - 9);
+        face.lineTo(hc.x() + rx - 3, hc.y() + 30);
+    } else {
+        face.moveTo(hc.x() - rx + 2.5, hc.y() + 30);
+        face.lineTo(hc.x() - rx + 2.5, hc.y() - 8);
+        face.cubicTo(hc.x() - rx + 4, hc.y() - 15, hc.x() - 14, hc.y() - 18, hc.x() - 9, hc.y() - 22);
+        face.cubicTo(hc.x() + 2, hc.y() - 20, hc.x() + 14, hc.y() - 20, hc.x() + rx - 2.5, hc.y() - 11);
+        face.lineTo(hc.x() + rx - 2.5, hc.y() + 30);
+    }
+    face.closeSubpath();
+    QPainterPath hair = cap.intersected(above).subtracted(face);
+    if (f.hairStyle == 0) {
+        // Tufts standing up on the crown.
+        for (int i = 0; i < 4; ++i) {
+            const qreal x = hc.x() - 12 + i * 8;
+            QPainterPath tuft;
+            tuft.moveTo(x - 5, hc.y() - ry + 2);
+            tuft.quadTo(x - 1, hc.y() - ry - 9, x + 5 + (i % 2), hc.y() - ry - 6 + (i % 2) * 2);
+            tuft.quadTo(x + 2, hc.y() - ry - 1, x + 5, hc.y() - ry + 2);
+            tuft.closeSubpath();
+            hair = hair.united(tuft);
+        }
     }
     QLinearGradient hairG(0, hc.y() - ry - 10, 0, hc.y());
     hairG.setColorAt(0.0, mix(f.hair, Qt::white, 0.25));
     hairG.setColorAt(1.0, f.hair);
-    p.setPen(Qt::NoPen);
+    p.setPen(QPen(withAlpha(f.rim, 110), 1));
     p.setBrush(hairG);
     p.drawPath(hair);
+    p.save();
+    p.setClipPath(hair);
+    p.setPen(QPen(withAlpha(mix(f.hair, Qt::white, 0.55), 120), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(hc.x() - rx + 4, hc.y() - ry - 1, 2 * rx - 8, 2 * ry), 60 * 16, 50 * 16);
     if (f.hairStyle == 1) {
-        // The parting.
-        p.setPen(QPen(mix(f.hair, Qt::white, 0.45), 1.2));
-        p.drawLine(QPointF(hc.x() - 10, hc.y() - 18), QPointF(hc.x() - 6, hc.y() - ry - 2));
+        // The parting, kept inside the hair.
+        p.setPen(QPen(mix(f.hair, Qt::black, 0.35), 1.2));
+        p.drawLine(QPointF(hc.x() - 9, hc.y() - 22), QPointF(hc.x() - 6, hc.y() - ry - 6));
     }
+    p.restore();
     p.restore();
 }
 
@@ -198,7 +338,7 @@ void player(QPainter &p, QSize s)
     f.rim = QColor(0xFF, 0xE8, 0xC8, 200);
     f.hairStyle = 0;
     figure(p, s, f);
-    vignette(p, QRectF(QPointF(0, 0), s), 150);
+    finish(p, s, 71);
 }
 
 void presenter(QPainter &p, QSize s)
@@ -215,23 +355,24 @@ void presenter(QPainter &p, QSize s)
     f.suit = true;
     f.tie = QColor(0xFF, 0x88, 0x27);
     f.hairStyle = 1;
+    f.face = 1;
     figure(p, s, f);
-    vignette(p, QRectF(QPointF(0, 0), s), 150);
+    finish(p, s, 91);
 }
 
 void telephone(QPainter &p, QSize s)
 {
-    const qreal W = s.width(), H = s.height();
+    const qreal W = s.width();
     backdrop(p, s, QColor(0x1E, 0x78, 0xA8), QColor(0x02, 0x14, 0x30), QColor(0xC8, 0xF0, 0xFF, 90), 81);
     const qreal cx = W / 2;
 
-    // Ringing waves on both sides.
+    // Ringing waves over both ends of the handset; the outermost stays clear of the frame.
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 3; ++i) {
         p.setPen(QPen(QColor(0xFF, 0xE4, 0x66, 230 - i * 60), 3, Qt::SolidLine, Qt::RoundCap));
-        const qreal r = 14 + i * 9;
-        p.drawArc(QRectF(cx - 52 - r, 44 - r, 2 * r, 2 * r), 120 * 16, 80 * 16);
-        p.drawArc(QRectF(cx + 52 - r, 44 - r, 2 * r, 2 * r), -20 * 16, 80 * 16);
+        const qreal r = 10 + i * 8;
+        p.drawArc(QRectF(cx - 36 - r, 38 - r, 2 * r, 2 * r), 95 * 16, 75 * 16);
+        p.drawArc(QRectF(cx + 36 - r, 38 - r, 2 * r, 2 * r), 10 * 16, 75 * 16);
     }
 
     const QColor bodyL(0xFF, 0xB0, 0x60), bodyM(0xFF, 0x88, 0x27), bodyD(0xA8, 0x44, 0x08);
@@ -309,7 +450,7 @@ void telephone(QPainter &p, QSize s)
     p.drawRoundedRect(QRectF(-28, -11, 56, 3), 1.5, 1.5);
     p.restore();
 
-    vignette(p, QRectF(0, 0, W, H), 150);
+    finish(p, s, 81);
 }
 
 }  // namespace portraits

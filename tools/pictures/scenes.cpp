@@ -43,20 +43,6 @@ Mood mood(int m)
     }
 }
 
-void ellipseOfLights(QPainter &p, QPointF c, qreal rx, qreal ry, int n, qreal dot,
-                     const QColor &a, const QColor &b, qreal fromDeg = 0, qreal toDeg = 360)
-{
-    for (int i = 0; i < n; ++i) {
-        const qreal t = qDegreesToRadians(fromDeg + (toDeg - fromDeg) * (i + 0.5) / n);
-        const QPointF pt(c.x() + rx * std::cos(t), c.y() + ry * std::sin(t));
-        const QColor &cc = (i % 2) ? b : a;
-        glow(p, pt, dot * 3.2, withAlpha(cc, 90));
-        p.setPen(Qt::NoPen);
-        p.setBrush(mix(cc, Qt::white, 0.55));
-        p.drawEllipse(pt, dot, dot);
-    }
-}
-
 }  // namespace
 
 namespace scenes {

@@ -448,8 +448,9 @@ def _k_weight_coefs():
     return shelf, hp
 
 
-def loudness(buf):
-    """Integrated loudness (LUFS, BS.1770 with gating) of a buffer."""
+def loudness_blocks(buf):
+    """Mean-square power of the K-weighted signal (both channels summed) in
+    the 400 ms blocks of BS.1770, one every 100 ms."""
     shelf, hp = _k_weight_coefs()
     chans = []
     for x in (buf.l, buf.r):
@@ -468,6 +469,12 @@ def loudness(buf):
             seg = y[s:s + block]
             p += sum(v * v for v in seg) / block
         powers.append(p)
+    return powers
+
+
+def gated_loudness(powers):
+    """Integrated loudness (LUFS) of a run of block powers, with the
+    absolute and relative gates."""
     if not powers:
         return -99.0
     lk = [-0.691 + 10 * math.log10(p) if p > 0 else -99 for p in powers]
@@ -477,6 +484,21 @@ def loudness(buf):
     rel = -0.691 + 10 * math.log10(sum(gated) / len(gated)) - 10
     gated2 = [p for p, l in zip(powers, lk) if l > -70 and l > rel]
     return -0.691 + 10 * math.log10(sum(gated2) / len(gated2))
+
+
+def loudness(buf):
+    """Integrated loudness (LUFS, BS.1770 with gating) of a buffer."""
+    return gated_loudness(loudness_blocks(buf))
+
+
+def loudest_stretch(buf, seconds):
+    """Loudness (LUFS) of the loudest stretch of `seconds` in a looping
+    buffer: what an effect of that length can meet wherever it starts."""
+    powers = loudness_blocks(tile(buf, 2))
+    per_loop = max(1, len(powers) // 2)
+    width = max(1, int(round((seconds - 0.4) / 0.1)) + 1)
+    return max(gated_loudness(powers[s:s + width])
+               for s in range(min(per_loop, len(powers) - width + 1)))
 
 
 def rms_db(buf):

@@ -7,6 +7,9 @@ A seam is judged by the high-frequency energy right at the jump compared
 with the rest of the file: the second difference of the signal, played
 across the jump, must not stand out from its ordinary level.
 
+An effect that plays over a loop must stand at least 3 dB above the
+loudest stretch of that loop as long as the effect.
+
 Usage: python3 check_sounds.py [--profile] [name ...]
 """
 
@@ -21,6 +24,10 @@ from make_sounds import (OUT, PIECES, SOURCE_DIR, TEL3_LOOP_START,  # noqa: E402
                          TEL3_LOOP_END)
 
 LOOPS = {"back1", "back2", "back3", "tel2"}
+
+# effects the game starts while a loop goes on under them, and those loops
+OVER_LOOPS = {"win1": ["back1"], "5050": ["back1", "back2", "back3"]}
+MIN_LIFT_DB = 3.0
 
 
 def period_match(chan, a, b, span=256):
@@ -77,6 +84,37 @@ def profile(buf, step=0.5):
         r = math.sqrt(sum(v * v for v in seg) / max(1, len(seg)))
         out.append("%.0f" % audio.db(r))
     return " ".join(out)
+
+
+def check_lift(names):
+    """Effect loudness against the loudest stretch of each loop under it."""
+    ok = True
+    decoded = {}
+
+    def get(name):
+        if name not in decoded:
+            path = os.path.join(OUT, name + ".mp3")
+            decoded[name] = audio.decode_mp3(path)[0] if os.path.exists(path) else None
+        return decoded[name]
+
+    for fx, loops in OVER_LOOPS.items():
+        if fx not in names and not any(lp in names for lp in loops):
+            continue
+        eff = get(fx)
+        if eff is None:
+            continue
+        fx_lufs = audio.loudness(eff)
+        for lp in loops:
+            bed = get(lp)
+            if bed is None:
+                continue
+            bed_lufs = audio.loudest_stretch(bed, eff.seconds)
+            lift = fx_lufs - bed_lufs
+            print("lift %-5s over %-5s: %.1f LUFS vs loudest %.1f s of the "
+                  "loop %.1f LUFS = %+.1f dB" % (fx, lp, fx_lufs, eff.seconds,
+                                                  bed_lufs, lift))
+            ok = ok and lift >= MIN_LIFT_DB
+    return ok
 
 
 def main(argv):
@@ -154,6 +192,7 @@ def main(argv):
                           "%.1f dB" % audio.db(e))
                     ok = ok and e < 0.05
             ok = ok and n > TEL3_LOOP_END + 1000
+    ok = check_lift(names) and ok
     print("total %d bytes (%.2f MB)" % (total, total / 1e6))
     ok = ok and total < 10 * 1000 * 1000
     print("OK" if ok else "PROBLEMS FOUND")

@@ -951,6 +951,8 @@ def make_tel4():
 
 # ======================================================================
 
+# (maker, loudness in LUFS, loops).  "win1" and "5050" start while a background loop goes on,
+# so they sit well above the loudest stretch of it (see check_sounds.py).
 PIECES = {
     "main": (make_main, -16.0, False),
     "back1": (make_back1, -18.0, True),
@@ -960,14 +962,14 @@ PIECES = {
     "next2": (make_next2, -16.0, False),
     "mark1": (make_mark1, -17.0, False),
     "mark2": (make_mark2, -17.0, False),
-    "win1": (make_win1, -18.0, False),
+    "win1": (make_win1, -12.0, False),
     "win2": (make_win2, -16.0, False),
     "win3": (make_win3, -16.0, False),
     "win4": (make_win4, -16.0, False),
     "win5": (make_win5, -15.5, False),
     "lose1": (make_lose1, -17.0, False),
     "lose2": (make_lose2, -16.0, False),
-    "5050": (make_5050, -17.0, False),
+    "5050": (make_5050, -11.5, False),
     "public1": (make_public1, -17.0, False),
     "public2": (make_public2, -17.0, False),
     "tel1": (make_tel1, -18.0, False),
