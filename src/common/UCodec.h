@@ -17,6 +17,9 @@ void DecodeCp1250Into(QByteArrayView bytes, QChar *out);
 // returns false. A single-line text refuses line breaks and byte 1A as well: inside a line of
 // our files they would end the line or the whole file for every reader.
 bool EncodeCp1250(QStringView text, QByteArray &out, bool singleLine = false);
+// Encodes into out, which has room for text.size() bytes; false on a character that EncodeCp1250
+// refuses (what was written before it is left in out).
+bool EncodeCp1250Into(QStringView text, char *out, bool singleLine = false);
 bool CanEncodeCp1250(QStringView text);
 // Position of the first character the code page cannot hold, or -1.
 qsizetype FirstUnencodableCp1250(QStringView text);
