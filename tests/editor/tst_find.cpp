@@ -203,6 +203,9 @@ private slots:
                                : QStringList{});
         QVERIFY(!find.Searching);
         QCOMPARE(find.btnFind->text(), QString("&Keresés"));
+        // The new rows leave the columns as they were.
+        QVERIFY(find.ListView->isColumnHidden(TfrmFind::kDocumentColumn));
+        QCOMPARE(find.ListView->columnWidth(1), 500);
         // A row holds the texts as stored, marks included.
         if (text == "Balaton") {
             const QAbstractItemModel *model = find.ListView->model();
