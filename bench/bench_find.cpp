@@ -1,55 +1,63 @@
-// The find window searching all of 10 open documents of 10,000 questions each for a word without
-// regard to case, against the same substring tests (upper case of both texts, then the test)
-// over the same texts in a plain loop.
+// The find window searching all of 10 open documents for a word that 100,000 questions hold, so
+// that it lists 100,000 rows, without regard to case. Its baseline is the same matcher run over
+// the same texts in a plain loop, without the window; and the same search over documents of 10
+// categories instead of 100 (the same questions) shows that the rows cost the same however many
+// categories they come from, though the window lets messages run after each one.
+#include "BenchDocument.h"
 #include "BenchSupport.h"
 #include "UChild.h"
 #include "UFind.h"
+#include "UFindMatch.h"
 #include "UMain.h"
 #include "UQstFile.h"
-#include "UStrUtils.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
+
+#include <memory>
 
 namespace {
 constexpr int kDocuments = 10;
-constexpr int kCategories = 20;
-constexpr int kPerCategory = 500; // 10,000 questions per document
-const QString kWord = QStringLiteral("folyó");
+constexpr int kQuestionsPerDocument = 10000;
+const QString kWord = QStringLiteral("MELYIK"); // every question starts with "Melyik"
 
-// Every 40th question names a river ("Folyó", "folyó" or "FOLYÓ"), in its text or in an answer.
-QList<TCtg> makeDocument(int document)
+// A frame with 10 documents of `categories` categories each.
+std::unique_ptr<TfrmMain> openDocuments(const QTemporaryDir &dir, int categories)
 {
-    static const QString forms[] = {QStringLiteral("Folyó"), QStringLiteral("folyó"), QStringLiteral("FOLYÓ")};
-    QList<TCtg> categories;
-    for (int c = 0; c < kCategories; ++c) {
-        TCtg ctg;
-        ctg.Name = QStringLiteral("Kategória %1/%2 – földrajz és történelem").arg(document + 1).arg(c + 1);
-        for (int q = 0; q < kPerCategory; ++q) {
-            const int n = c * kPerCategory + q;
-            const bool river = n % 40 == document % 40;
-            const QString &form = forms[n % 3];
-            TQst qst{QStringLiteral("Melyik évben történt a(z) %1. esemény, amelyről ez a kérdés szól?").arg(n),
-                     QStringLiteral("&%1").arg(1000 + n % 1000), QStringLiteral("Ezerkilencszáz %1").arg(n),
-                     QStringLiteral("Tizenhét %1 körül, árvíztűrő tükörfúrógép").arg(n % 77),
-                     QStringLiteral("Sosem történt meg")};
-            if (river && n % 2 == 0)
-                qst.Question = QStringLiteral("Melyik %1 ered a(z) %2. hegyen?").arg(form).arg(n);
-            else if (river)
-                qst.Answer4 = QStringLiteral("A %1 partján").arg(form);
-            ctg.AddQst(qst);
-        }
-        categories << ctg;
+    auto frame = std::make_unique<TfrmMain>();
+    frame->show();
+    for (int d = 0; d < kDocuments; ++d) {
+        const QString path = dir.filePath(QStringLiteral("dokumentum%1_%2.kvz").arg(categories).arg(d));
+        if (!SaveQstFile(path, fkNormal,
+                         bench::MakeDocument(categories, kQuestionsPerDocument / categories, static_cast<quint32>(d + 1))))
+            return nullptr;
+        frame->OpenDocument(path, false);
     }
-    return categories;
+    QCoreApplication::processEvents();
+    return frame->DocumentWindows().size() == kDocuments ? std::move(frame) : nullptr;
 }
 
-bool contains(const QString &text, const QString &upperWord)
+// Times the find button's search; returns the number of rows it listed.
+int timeFind(TfrmMain &frame, double &ms)
 {
-    return UpperText(text).contains(upperWord);
+    TfrmFind find(&frame);
+    find.show();
+    find.EditText->setText(kWord);
+    find.rgWhere->SetItemIndex(2);
+    find.rgFiles->SetItemIndex(1);
+    find.cbCaseSensitive->setChecked(false);
+    ms = bench::bestMs([&] { find.btnFindClick(); }, 1);
+    return find.ListView->model()->rowCount();
+}
+
+void close(TfrmMain &frame)
+{
+    for (TfrmChild *doc : frame.DocumentWindows())
+        doc->Modified = false;
 }
 } // namespace
 
@@ -57,64 +65,43 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    TfrmMain frame;
-    frame.show();
-    for (int d = 0; d < kDocuments; ++d) {
-        const QString path = dir.filePath(QStringLiteral("dokumentum%1.kvz").arg(d));
-        if (!SaveQstFile(path, fkNormal, makeDocument(d)))
-            return 2;
-        frame.OpenDocument(path, false);
-    }
-    const QList<TfrmChild *> documents = frame.DocumentWindows();
-    if (documents.size() != kDocuments)
+    const std::unique_ptr<TfrmMain> many = openDocuments(dir, 100);
+    const std::unique_ptr<TfrmMain> few = openDocuments(dir, 10);
+    if (!many || !few)
         return 2;
 
-    // The plain loop: both texts in upper case, then the substring test, question first and the
-    // answers after it, as the search does with both places chosen.
-    int plainMatches = 0;
-    const double plain = bench::bestMs([&] {
-        const QString word = UpperText(kWord);
-        int matches = 0;
-        for (const TfrmChild *doc : documents)
+    // The plain loop: the find window's matcher over every question of the 10 documents.
+    int plainRows = 0;
+    const auto plainLoop = [&] {
+        TFindMatcher matcher(kWord, fwBoth, false);
+        int rows = 0;
+        for (const TfrmChild *doc : many->DocumentWindows())
             for (const TCtg &ctg : doc->Categories())
-                for (const TQst &q : ctg.questions())
-                    if (contains(q.Question, word) || contains(q.Answer1, word) || contains(q.Answer2, word)
-                        || contains(q.Answer3, word) || contains(q.Answer4, word))
-                        ++matches;
-        plainMatches = matches;
-    });
+                for (int q = 0; q < ctg.QstCount(); ++q)
+                    rows += matcher.Matches(ctg, q);
+        plainRows = rows;
+    };
 
-    TfrmFind find(&frame);
-    find.show();
-    find.EditText->setText(kWord);
-    find.rgWhere->SetItemIndex(2);
-    find.rgFiles->SetItemIndex(1);
-    find.cbCaseSensitive->setChecked(false);
-    const double search = bench::bestMs([&] { find.btnFindClick(); });
-    if (find.ListView->topLevelItemCount() != plainMatches || plainMatches == 0) {
-        std::fprintf(stderr, "find listed %d rows, the plain loop found %d\n", find.ListView->topLevelItemCount(),
-                     plainMatches);
-        return 2;
+    // Each measure in turns with the others, so that a busy moment of the machine does not fall
+    // on one of them only.
+    double plainMs = 1e300, manyMs = 1e300, fewMs = 1e300;
+    int manyRows = 0, fewRows = 0;
+    for (int round = 0; round < 5; ++round) {
+        plainMs = std::min(plainMs, bench::bestMs(plainLoop, 1));
+        double ms = 0;
+        manyRows = timeFind(*many, ms);
+        manyMs = std::min(manyMs, ms);
+        fewRows = timeFind(*few, ms);
+        fewMs = std::min(fewMs, ms);
     }
-    std::fprintf(stderr, "  %d rows in %d documents\n", plainMatches, kDocuments);
-    bool ok = bench::reportRatio("find word in 10 x 10000 questions / plain substring loop", search, plain, 3.0);
-
-    // A stricter yardstick: Qt's own case-insensitive search, which makes no upper-case copies.
-    const double folded = bench::bestMs([&] {
-        int matches = 0;
-        for (const TfrmChild *doc : documents)
-            for (const TCtg &ctg : doc->Categories())
-                for (const TQst &q : ctg.questions())
-                    for (int i = 0; i <= 4; ++i)
-                        if ((i == 0 ? q.Question : q.answer(i)).contains(kWord, Qt::CaseInsensitive)) {
-                            ++matches;
-                            break;
-                        }
-        plainMatches = matches;
-    });
-    ok = bench::reportRatio("find word in 10 x 10000 questions / case-insensitive contains loop", search, folded, 3.0)
+    std::printf("  rows: %d listed from 100-category documents, %d from 10-category ones, %d by the plain loop\n",
+                manyRows, fewRows, plainRows);
+    if (manyRows != plainRows || fewRows != plainRows || plainRows != kDocuments * kQuestionsPerDocument)
+        return 1;
+    bool ok = bench::reportRatio("find 100000 rows / plain matcher loop", manyMs, plainMs, 2.0);
+    ok = bench::reportRatio("find 100000 rows in 100 categories / in 10 categories per document", manyMs, fewMs, 1.3)
          && ok;
-    for (TfrmChild *doc : documents)
-        doc->Modified = false;
+    close(*many);
+    close(*few);
     return ok ? 0 : 1;
 }

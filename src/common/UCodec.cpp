@@ -1,6 +1,7 @@
 #include "UCodec.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 // Bytes 0x80..0xFF of Windows-1250. The five bytes the code page leaves undefined (81, 83, 88, 90,
@@ -78,23 +79,45 @@ QString DecodeCp1250(QByteArrayView bytes)
     return text;
 }
 
-bool EncodeCp1250(QStringView text, QByteArray &out, bool singleLine)
+bool EncodeCp1250Into(QStringView text, char *out, bool singleLine)
 {
     const auto &table = singleLine ? reverse().line : reverse().any;
-    const qsizetype start = out.size();
-    out.resize(start + text.size());
-    char *dst = out.data() + start;
     const char16_t *src = reinterpret_cast<const char16_t *>(text.data());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype n = text.size();
+    // Most of the text is plain ASCII from space upwards, which every table keeps as it is: four
+    // characters at a time where that holds, one by one through the table elsewhere.
+    qsizetype i = 0;
+    while (i < n) {
+        if (i + 4 <= n) {
+            quint64 four;
+            std::memcpy(&four, src + i, sizeof four);
+            const quint64 shifted = four + 0x0060006000600060ULL; // bit 7 of a lane: the character is >= 0x20
+            if ((four & 0xFF80FF80FF80FF80ULL) == 0 && (shifted & 0x0080008000800080ULL) == 0x0080008000800080ULL) {
+                out[i] = static_cast<char>(four);
+                out[i + 1] = static_cast<char>(four >> 16);
+                out[i + 2] = static_cast<char>(four >> 32);
+                out[i + 3] = static_cast<char>(four >> 48);
+                i += 4;
+                continue;
+            }
+        }
         const char16_t u = src[i];
         const qint16 b = u < table.size() ? table[u] : qint16(-1);
-        if (b < 0) {
-            out.resize(start);
+        if (b < 0)
             return false;
-        }
-        dst[i] = static_cast<char>(b);
+        out[i++] = static_cast<char>(b);
     }
     return true;
+}
+
+bool EncodeCp1250(QStringView text, QByteArray &out, bool singleLine)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    if (EncodeCp1250Into(text, out.data() + start, singleLine))
+        return true;
+    out.resize(start);
+    return false;
 }
 
 bool CanEncodeCp1250(QStringView text)

@@ -18,6 +18,9 @@ void DecodeCp1250Into(QByteArrayView bytes, QChar *out);
 // our files they would end the line or the whole file for every reader. (A lone CR reads back as
 // it was: lines end at the line feed.)
 bool EncodeCp1250(QStringView text, QByteArray &out, bool singleLine = false);
+// Encodes into out, which has room for text.size() bytes; false on a character that EncodeCp1250
+// refuses (what was written before it is left in out).
+bool EncodeCp1250Into(QStringView text, char *out, bool singleLine = false);
 bool CanEncodeCp1250(QStringView text);
 // Position of the first character the code page cannot hold, or -1.
 qsizetype FirstUnencodableCp1250(QStringView text);

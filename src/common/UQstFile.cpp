@@ -45,19 +45,18 @@ TQstFileKind DetectQstFileKind(const QString &path)
     return UpperText(line).contains(QLatin1String("KVR")) ? fkSort : fkNormal;
 }
 
-TQst ParseQstLine(QStringView rest)
+void SplitQstLine(QStringView rest, QStringView (&fields)[5])
 {
-    TQst qst;
-    QString *fields[] = {&qst.Question, &qst.Answer1, &qst.Answer2, &qst.Answer3};
-    for (QString *field : fields) {
+    for (int f = 0; f < 4; ++f) {
         const qsizetype caret = rest.indexOf(QLatin1Char('^'));
-        if (caret < 0)
-            continue; // the field stays empty and nothing is removed
-        *field = rest.first(caret).toString();
+        if (caret < 0) {
+            fields[f] = QStringView(); // the field stays empty and nothing is removed
+            continue;
+        }
+        fields[f] = rest.first(caret);
         rest = rest.sliced(caret + 1);
     }
-    qst.Answer4 = rest.toString();
-    return qst;
+    fields[4] = rest;
 }
 
 namespace {
@@ -67,25 +66,15 @@ QString decodeUtf8(QByteArrayView bytes)
 {
     return QString::fromUtf8(bytes);
 }
-
-// The same split as ParseQstLine, on the file's bytes: decoding each field straight into its own
-// string spares a decoded copy of the whole file. (The marks "<", "=" and "^" and the line ends are
-// single bytes in UTF-8 too, never parts of a longer character.)
-TQst parseQstBytes(QByteArrayView rest, TDecode decode)
-{
-    TQst qst;
-    QString *fields[] = {&qst.Question, &qst.Answer1, &qst.Answer2, &qst.Answer3};
-    for (QString *field : fields) {
-        const qsizetype caret = rest.indexOf('^');
-        if (caret < 0)
-            continue;
-        *field = decode(rest.first(caret));
-        rest = rest.sliced(caret + 1);
-    }
-    qst.Answer4 = decode(rest);
-    return qst;
-}
 } // namespace
+
+TQst ParseQstLine(QStringView rest)
+{
+    QStringView fields[5];
+    SplitQstLine(rest, fields);
+    return TQst{fields[0].toString(), fields[1].toString(), fields[2].toString(), fields[3].toString(),
+                fields[4].toString()};
+}
 
 bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error, TQstTextEncoding encoding)
 {
@@ -100,33 +89,41 @@ bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error, T
         bytes.remove(0, 3); // the byte order mark would hide the first line's mark
     bool inCategory = false;
     TCtg current;
+    QString line16; // one decoded question line at a time, its storage reused
+    const auto close = [&] {
+        current.Squeeze();
+        categories.append(std::move(current));
+        current = TCtg();
+        inCategory = false;
+    };
     ForEachTrimmedLine(bytes, [&](QByteArrayView line) {
         if (line.isEmpty())
             return;
         if (!inCategory) {
             if (line[0] == '<') {
-                current = TCtg();
                 current.Name = line.size() > 2 ? decode(line.sliced(1, line.size() - 2)) : QString();
                 inCategory = true;
             }
         } else if (line[0] == '<') { // closes the category, whatever name it holds
-            categories.append(std::move(current));
-            inCategory = false;
+            close();
         } else if (line[0] == '=') {
-            current.AddQst(parseQstBytes(line.sliced(1), decode));
+            if (encoding != TQstTextEncoding::Utf8) {
+                line16.resize(line.size() - 1);
+                DecodeCp1250Into(line.sliced(1), line16.data());
+            } else {
+                line16 = decode(line.sliced(1));
+            }
+            QStringView fields[5];
+            SplitQstLine(line16, fields);
+            current.AddQst(fields[0], fields[1], fields[2], fields[3], fields[4]);
         }
     });
     if (inCategory)
-        categories.append(std::move(current));
+        close();
     return true;
 }
 
 namespace {
-bool appendText(QByteArray &out, QStringView text)
-{
-    return EncodeCp1250(text, out, /*singleLine=*/true);
-}
-
 // Position of a CR in the run of characters 0..32 that ends the text (the part the reader trims
 // off a line), or -1.
 qsizetype trimmedCrAt(QStringView text)
@@ -181,9 +178,8 @@ QString UnstorableTextMessage(const QList<TCtg> &categories)
         const QString what = unstorableCharacter(ctg.Name, false);
         if (!what.isEmpty())
             return QStringLiteral("A(z) <%1> kategória nevében").arg(ctg.Name) + tail.arg(what);
-        const QList<TQst> &questions = ctg.questions();
-        for (qsizetype n = 0; n < questions.size(); ++n) {
-            const TQst &q = questions.at(n);
+        for (int n = 0; n < ctg.QstCount(); ++n) {
+            const TQst q = ctg.GetQst(n);
             for (int field = 0; field <= 4; ++field) {
                 const QString &text = field == 0 ? q.Question : q.answer(field);
                 const QString problem = unstorableCharacter(text, field == 4);
@@ -205,9 +201,8 @@ bool EncodeQstFile(TQstFileKind kind, const QList<TCtg> &categories, QByteArray 
     qsizetype size = 16;
     for (const TCtg &ctg : categories) {
         size += 2 * ctg.Name.size() + 9;
-        for (const TQst &q : ctg.questions())
-            size += q.Question.size() + q.Answer1.size() + q.Answer2.size() + q.Answer3.size()
-                    + q.Answer4.size() + 7;
+        for (int q = 0; q < ctg.QstCount(); ++q)
+            size += ctg.TextLength(q) + 7;
     }
     out.clear();
     out.reserve(size);
@@ -215,25 +210,32 @@ bool EncodeQstFile(TQstFileKind kind, const QList<TCtg> &categories, QByteArray 
     out.append("\r\n");
     for (const TCtg &ctg : categories) {
         out.append('<');
-        if (!appendText(out, ctg.Name))
+        if (!EncodeCp1250(ctg.Name, out, /*singleLine=*/true))
             return false;
         out.append(">\r\n");
-        for (const TQst &q : ctg.questions()) {
-            out.append('=');
-            if (!appendText(out, q.Question))
-                return false;
-            for (int i = 1; i <= 4; ++i) {
-                out.append('^');
-                if (!appendText(out, q.answer(i)))
+        for (int q = 0; q < ctg.QstCount(); ++q) {
+            // The line's length is known before it is written: the buffer grows once per line.
+            const qsizetype start = out.size();
+            out.resize(start + ctg.TextLength(q) + 7);
+            char *p = out.data() + start;
+            for (int f = 0; f < 5; ++f) {
+                const QStringView text = ctg.Text(q, f);
+                *p++ = f == 0 ? '=' : '^';
+                if (!EncodeCp1250Into(text, p, /*singleLine=*/true)) {
+                    out.resize(start);
                     return false;
+                }
+                p += text.size();
             }
-            if (trimmedCrAt(q.Answer4) >= 0)
+            if (trimmedCrAt(ctg.Text(q, 4)) >= 0) {
+                out.resize(start);
                 return false;
-            out.append("\r\n");
+            }
+            *p++ = '\r';
+            *p = '\n';
         }
         out.append("</");
-        if (!appendText(out, ctg.Name))
-            return false;
+        EncodeCp1250(ctg.Name, out, /*singleLine=*/true);
         out.append(">\r\n");
     }
     return true;

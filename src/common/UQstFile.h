@@ -32,6 +32,8 @@ bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error = 
 
 // Parses one question line (without trimming its fields) as the editor does.
 TQst ParseQstLine(QStringView lineWithoutEquals);
+// The same split into views of the line: the question text, then answers 1 to 4.
+void SplitQstLine(QStringView lineWithoutEquals, QStringView (&fields)[5]);
 
 // Writes the whole file, replacing it only when everything could be written. A text that would
 // not read back as it is (see UnstorableTextMessage) makes the save fail before anything is

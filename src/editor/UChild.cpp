@@ -562,10 +562,10 @@ void TfrmChild::FillQstList(int category)
 {
     QStringList texts;
     if (category >= 0) {
-        const QList<TQst> &questions = m_categories.at(category).questions();
-        texts.reserve(questions.size());
-        for (const TQst &q : questions)
-            texts << q.Question;
+        const TCtg &ctg = m_categories.at(category);
+        texts.reserve(ctg.QstCount());
+        for (int q = 0; q < ctg.QstCount(); ++q)
+            texts << ctg.Text(q, 0).toString();
     }
     const QSignalBlocker block(ListBoxQst);
     ListBoxQst->clear();
@@ -879,7 +879,8 @@ void TfrmChild::QstDelete()
             ++next;
             continue;
         }
-        kept.AddQst(category.questions().at(i));
+        kept.AddQst(category.Text(i, 0), category.Text(i, 1), category.Text(i, 2), category.Text(i, 3),
+                    category.Text(i, 4));
     }
     category = std::move(kept);
     FillQstList(ctg);

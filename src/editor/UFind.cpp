@@ -2,6 +2,7 @@
 
 #include "UChild.h"
 #include "UFindMatch.h"
+#include "UFindResults.h"
 #include "UMain.h"
 #include "UMessages.h"
 #include "UStrUtils.h"
@@ -9,16 +10,14 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCollator>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -111,11 +110,11 @@ TfrmFind::TfrmFind(TfrmMain *frame)
     cbCaseSensitive->setObjectName(QStringLiteral("cbCaseSensitive"));
 
     auto *labelResult = new QLabel(QStringLiteral("Eredmény:"), this);
-    ListView = new QTreeWidget(this);
+    ListView = new QTreeView(this);
     ListView->setObjectName(QStringLiteral("ListView"));
     labelResult->setBuddy(ListView);
-    ListView->setColumnCount(7);
-    ListView->setHeaderLabels(kColumnCaptions);
+    Results = new TFindResults(kColumnCaptions, this);
+    ListView->setModel(Results);
     for (int i = 0; i < 6; ++i)
         ListView->setColumnWidth(i, kColumnWidths[i]);
     ListView->setColumnHidden(kDocumentColumn, true);
@@ -126,7 +125,7 @@ TfrmFind::TfrmFind(TfrmMain *frame)
     ListView->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView->setSortingEnabled(false); // the rows are ordered by SortResults alone
+    ListView->setSortingEnabled(false); // the rows are ordered by the column clicks alone
     ListView->header()->setSectionsClickable(true);
     ListView->header()->setSectionsMovable(false);
     ListView->header()->setStretchLastSection(false);
@@ -186,7 +185,7 @@ TfrmFind::TfrmFind(TfrmMain *frame)
 
     connect(btnFind, &QPushButton::clicked, this, &TfrmFind::btnFindClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ListView, &QTreeWidget::itemDoubleClicked, this, [this] { ListViewDblClick(); });
+    connect(ListView, &QTreeView::doubleClicked, this, [this] { ListViewDblClick(); });
     connect(ListView->header(), &QHeaderView::sectionClicked, this, &TfrmFind::ListViewColumnClick);
 
     EditText->setFocus();
@@ -221,7 +220,7 @@ void TfrmFind::finishBusy()
 
 void TfrmFind::FormClose()
 {
-    ListView->clear();
+    Results->Clear();
 }
 
 // --- searching ------------------------------------------------------------------------------
@@ -244,8 +243,7 @@ void TfrmFind::btnFindClick()
     SetFindButton(true);
     Searching = true;
     StatusPanel->setText(kSearchRunning);
-    ListView->setUpdatesEnabled(false);
-    ListView->clear();
+    Results->Clear();
     letMessagesRun();
 
     QList<QPointer<TfrmChild>> documents;
@@ -263,15 +261,14 @@ void TfrmFind::btnFindClick()
             ++filesWithMatches;
     }
 
-    ListView->setUpdatesEnabled(true);
-    SortResults();
-    const int rows = ListView->topLevelItemCount();
+    Results->Publish(SortColumn, SortAscending);
+    const int rows = Results->rowCount();
     StatusPanel->setText(rows == 0 ? kNothingFound
                                    : QStringLiteral("Találat: %1  (%2 fájlban)").arg(rows).arg(filesWithMatches));
     Searching = false;
     SetFindButton(false);
     letMessagesRun();
-    if (ListView->topLevelItemCount() == 0)
+    if (Results->rowCount() == 0)
         ShowInfoMsg(QLatin1Char('"') + EditText->text() + QLatin1Char('"') + QStringLiteral("\r\n\r\n") + kTextNotFound);
     finishBusy();
 }
@@ -279,8 +276,8 @@ void TfrmFind::btnFindClick()
 int TfrmFind::SearchDocument(TfrmChild *document, int number)
 {
     const QPointer<TfrmChild> doc(document);
-    const QString documentNumber = QString::number(number);
     std::optional<TFindMatcher> matcher;
+    std::vector<int> matches;
     int found = 0;
     for (int c = 0; doc && c < doc->CategoryCount(); ++c) {
         if (!Searching)
@@ -295,53 +292,16 @@ int TfrmFind::SearchDocument(TfrmChild *document, int number)
             matcher.emplace(text, where, caseSensitive);
 
         const TCtg &ctg = doc->Categories().at(c);
-        QList<QTreeWidgetItem *> rows;
-        for (const TQst &q : ctg.questions()) {
-            if (!matcher->Matches(q))
-                continue;
-            rows << new QTreeWidgetItem(QStringList{ctg.Name, q.Question, q.Answer1, q.Answer2, q.Answer3,
-                                                    q.Answer4, documentNumber});
-        }
-        ListView->addTopLevelItems(rows);
-        found += static_cast<int>(rows.size());
+        matches.clear();
+        for (int q = 0; q < ctg.QstCount(); ++q)
+            if (matcher->Matches(ctg, q))
+                matches.push_back(q);
+        Results->Gather(ctg, number, matches);
+        found += static_cast<int>(matches.size());
+        emit CategorySearched();
         letMessagesRun();
     }
     return found;
-}
-
-void TfrmFind::SortResults()
-{
-    // Each distinct text gets its rank in the locale's order without regard to case once, so the
-    // sort itself compares numbers.
-    const int column = SortColumn == 1 ? 1 : 0;
-    QList<QTreeWidgetItem *> rows = ListView->invisibleRootItem()->takeChildren();
-    QHash<QString, int> rank;
-    for (const QTreeWidgetItem *row : std::as_const(rows))
-        rank.insert(row->text(column), 0);
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<std::pair<QCollatorSortKey, QString>> keyed;
-    keyed.reserve(static_cast<size_t>(rank.size()));
-    for (auto it = rank.cbegin(); it != rank.cend(); ++it)
-        keyed.emplace_back(collator.sortKey(it.key()), it.key());
-    std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
-    for (size_t i = 0; i < keyed.size(); ++i) {
-        // Texts that the collation takes as equal share a rank.
-        const bool same = i > 0 && keyed[i].first.compare(keyed[i - 1].first) == 0;
-        rank[keyed[i].second] = same ? rank.value(keyed[i - 1].second) : static_cast<int>(i);
-    }
-    std::vector<std::pair<int, QTreeWidgetItem *>> order;
-    order.reserve(static_cast<size_t>(rows.size()));
-    for (QTreeWidgetItem *row : std::as_const(rows))
-        order.emplace_back(rank.value(row->text(column)), row);
-    const bool ascending = SortAscending;
-    std::stable_sort(order.begin(), order.end(), [ascending](const auto &a, const auto &b) {
-        return ascending ? a.first < b.first : b.first < a.first;
-    });
-    rows.clear();
-    for (const auto &entry : order)
-        rows << entry.second;
-    ListView->addTopLevelItems(rows);
 }
 
 void TfrmFind::ListViewColumnClick(int column)
@@ -350,7 +310,7 @@ void TfrmFind::ListViewColumnClick(int column)
         return;
     SortColumn = column;
     SortAscending = !SortAscending;
-    SortResults();
+    Results->Sort(SortColumn, SortAscending);
 }
 
 // --- jumping to a question ------------------------------------------------------------------
@@ -361,10 +321,9 @@ std::pair<int, int> TfrmFind::LocateQuestion(TfrmChild *document, const QString 
     for (int c = 0; doc && c < doc->CategoryCount(); ++c) {
         const TCtg &ctg = doc->Categories().at(c);
         if (ctg.Name == category) {
-            const QList<TQst> &questions = ctg.questions();
-            for (qsizetype q = 0; q < questions.size(); ++q)
-                if (questions.at(q) == qst)
-                    return {c, static_cast<int>(q)};
+            for (int q = 0; q < ctg.QstCount(); ++q)
+                if (ctg.IsQst(q, qst))
+                    return {c, q};
         }
         letMessagesRun();
     }
@@ -373,13 +332,14 @@ std::pair<int, int> TfrmFind::LocateQuestion(TfrmChild *document, const QString 
 
 void TfrmFind::ListViewDblClick()
 {
-    const QList<QTreeWidgetItem *> selected = ListView->selectedItems();
+    const QModelIndexList selected = ListView->selectionModel()->selectedRows();
     if (selected.isEmpty() || !m_frame)
         return;
-    const QTreeWidgetItem *row = selected.first();
-    const int number = row->text(kDocumentColumn).toInt();
-    const QString category = row->text(0);
-    const TQst qst{row->text(1), row->text(2), row->text(3), row->text(4), row->text(5)};
+    const int row = selected.first().row();
+    const int number = Results->Text(row, kDocumentColumn).toInt();
+    const QString category = Results->Text(row, 0);
+    const TQst qst{Results->Text(row, 1), Results->Text(row, 2), Results->Text(row, 3), Results->Text(row, 4),
+                   Results->Text(row, 5)};
     const QList<TfrmChild *> documents = m_frame->DocumentWindows();
     if (number < 0 || number >= documents.size())
         return;

@@ -15,10 +15,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 class TfrmChild;
 class TfrmMain;
+class TFindResults;
 struct TQst;
 
 // The find window's settings, kept by the frame between openings while the program runs.
@@ -68,7 +68,8 @@ public:
     TRadioGroup *rgWhere;
     TRadioGroup *rgFiles;
     QCheckBox *cbCaseSensitive;
-    QTreeWidget *ListView;
+    QTreeView *ListView;
+    TFindResults *Results; // the rows ListView shows
     QLabel *StatusPanel;
     QPushButton *btnFind;
     QPushButton *btnClose;
@@ -86,12 +87,15 @@ public:
     // carried out once the search has ended.
     void done(int result) override;
 
+signals:
+    // A category has been searched and the window is about to let messages run.
+    void CategorySearched();
+
 private:
-    // Adds a row for every matching question of the document; returns the number of rows added.
+    // Gathers a row for every matching question of the document; returns their number.
     int SearchDocument(TfrmChild *document, int number);
     // Category and question index of the first question equal to the row's, or -1, -1.
     std::pair<int, int> LocateQuestion(TfrmChild *document, const QString &category, const TQst &qst);
-    void SortResults();
     void SetFindButton(bool stop);
     void FormClose();
     void finishBusy();

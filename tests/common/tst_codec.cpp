@@ -59,6 +59,32 @@ private slots:
         if (position >= 0)
             QCOMPARE(out, QByteArray("keep")); // nothing half-written
     }
+
+    // Text is encoded four characters at a time while they are plain ASCII: a character that is
+    // not must be caught wherever it falls in such a group, and the rest of the text still be right.
+    void singleLineTextsRefuseLineBreaks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("singleLine");
+        QTest::addColumn<QByteArray>("bytes"); // empty: refused
+        QTest::newRow("ascii, long") << QStringLiteral("abcdefghijklmnopq~") << true << QByteArray("abcdefghijklmnopq~");
+        QTest::newRow("accent in a group") << QStringLiteral("abcdeéfgh") << true << QByteArray("abcde\xE9" "fgh");
+        QTest::newRow("LF last of a group") << QStringLiteral("abc\nefgh") << true << QByteArray();
+        QTest::newRow("CR first of a group") << QStringLiteral("abcd\refgh") << true << QByteArray();
+        QTest::newRow("byte 1A in the tail") << QStringLiteral("abcdefg\x1a") << true << QByteArray();
+        QTest::newRow("tab stays") << QStringLiteral("ab\tcdefgh") << true << QByteArray("ab\tcdefgh");
+        QTest::newRow("LF in any text") << QStringLiteral("abc\nefgh") << false << QByteArray("abc\nefgh");
+        QTest::newRow("above the code page") << QStringLiteral("abcdefgЖ") << false << QByteArray();
+    }
+    void singleLineTextsRefuseLineBreaks()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, singleLine);
+        QFETCH(QByteArray, bytes);
+        QByteArray out;
+        QCOMPARE(EncodeCp1250(text, out, singleLine), !bytes.isEmpty());
+        QCOMPARE(out, bytes);
+    }
 };
 
 ZORBEL_TEST_MAIN(TestCodec, QCoreApplication)

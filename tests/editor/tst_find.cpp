@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using testsupport::ModalDriver;
 using testsupport::shown;
@@ -49,10 +49,10 @@ QList<TCtg> secondDocument()
 QStringList rows(const TfrmFind &find)
 {
     QStringList out;
-    for (int i = 0; i < find.ListView->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *item = find.ListView->topLevelItem(i);
-        out << item->text(0) + "|" + item->text(1) + "|" + item->text(TfrmFind::kDocumentColumn);
-    }
+    const QAbstractItemModel *model = find.ListView->model();
+    for (int i = 0; i < model->rowCount(); ++i)
+        out << model->index(i, 0).data().toString() + "|" + model->index(i, 1).data().toString() + "|"
+                   + model->index(i, TfrmFind::kDocumentColumn).data().toString();
     return out;
 }
 } // namespace
@@ -128,7 +128,7 @@ private slots:
         const QStringList captions = {"Kategória", "Kérdés szövege", "1. válasz", "2. válasz", "3. válasz", "4. válasz"};
         const int widths[] = {180, 500, 180, 180, 180, 180};
         for (int i = 0; i < 6; ++i) {
-            QCOMPARE(find.ListView->headerItem()->text(i), captions.at(i));
+            QCOMPARE(find.ListView->model()->headerData(i, Qt::Horizontal).toString(), captions.at(i));
             QCOMPARE(find.ListView->columnWidth(i), widths[i]);
         }
         // The document number is a seventh value without a column of its own.
@@ -203,11 +203,14 @@ private slots:
                                : QStringList{});
         QVERIFY(!find.Searching);
         QCOMPARE(find.btnFind->text(), QString("&Keresés"));
+        // The new rows leave the columns as they were.
+        QVERIFY(find.ListView->isColumnHidden(TfrmFind::kDocumentColumn));
+        QCOMPARE(find.ListView->columnWidth(1), 500);
         // A row holds the texts as stored, marks included.
         if (text == "Balaton") {
-            const QTreeWidgetItem *row = find.ListView->topLevelItem(0);
-            QCOMPARE(row->text(2), QString("&Dunántúl"));
-            QCOMPARE(row->text(5), QString("Nyírség"));
+            const QAbstractItemModel *model = find.ListView->model();
+            QCOMPARE(model->index(0, 2).data().toString(), QString("&Dunántúl"));
+            QCOMPARE(model->index(0, 5).data().toString(), QString("Nyírség"));
         }
     }
 
@@ -235,8 +238,8 @@ private slots:
         TfrmFind find(m_frame);
         find.show();
         bool sawRunning = false;
-        // The stop click arrives while the first category's rows are being shown.
-        connect(find.ListView->model(), &QAbstractItemModel::rowsInserted, &find, [&] {
+        // The stop click arrives once the first category has been searched.
+        connect(&find, &TfrmFind::CategorySearched, &find, [&] {
             if (!find.Searching)
                 return;
             sawRunning = find.btnFind->text() == "&Leállítás" && find.StatusPanel->text() == "Keresés folyamatban...";
@@ -271,7 +274,7 @@ private slots:
         TfrmFind find(m_frame);
         find.show();
         bool stillOpen = false;
-        connect(find.ListView->model(), &QAbstractItemModel::rowsInserted, &find, [&] {
+        connect(&find, &TfrmFind::CategorySearched, &find, [&] {
             if (!find.Searching || stillOpen)
                 return;
             find.btnClose->click();
@@ -283,7 +286,7 @@ private slots:
         QCOMPARE(find.StatusPanel->text(), QString("Találat: 6  (2 fájlban)"));
         QVERIFY(!find.isVisible());
         QCOMPARE(find.result(), int(QDialog::Rejected));
-        QCOMPARE(find.ListView->topLevelItemCount(), 0);
+        QCOMPARE(find.ListView->model()->rowCount(), 0);
     }
 
     void columnClicksSortTheFirstTwoColumns()
@@ -336,8 +339,8 @@ private slots:
         TfrmFind find(m_frame);
         find.show();
         search(find, " x ", 0, 1, false);
-        QCOMPARE(find.ListView->topLevelItemCount(), 2);
-        find.ListView->setCurrentItem(find.ListView->topLevelItem(row));
+        QCOMPARE(find.ListView->model()->rowCount(), 2);
+        find.ListView->setCurrentIndex(find.ListView->model()->index(row, 0));
         find.ListViewDblClick();
 
         QCOMPARE(m_frame->ActiveChild(), m_second);
@@ -359,7 +362,7 @@ private slots:
         TQst changed = m_second->CategoryAt(0).GetQst(0);
         changed.Answer4 = "Somogy";
         m_second->CategoryAt(0).SetQst(0, changed);
-        find.ListView->setCurrentItem(find.ListView->topLevelItem(0));
+        find.ListView->setCurrentIndex(find.ListView->model()->index(0, 0));
         find.ListViewDblClick();
         QVERIFY(find.isVisible());
         QCOMPARE(m_frame->ActiveChild(), m_first);
@@ -384,10 +387,10 @@ private slots:
             find->rgFiles->SetItemIndex(1);
             find->cbCaseSensitive->setChecked(true);
             find->btnFindClick();
-            QCOMPARE(find->ListView->topLevelItemCount(), 0); // "Balaton" is no answer
+            QCOMPARE(find->ListView->model()->rowCount(), 0); // "Balaton" is no answer
             find->EditText->setText("Dunántúl");
             find->btnFindClick();
-            QCOMPARE(find->ListView->topLevelItemCount(), 1);
+            QCOMPARE(find->ListView->model()->rowCount(), 1);
             find->btnClose->click();
         });
         driver.ok(); // the box for the search without result
@@ -404,7 +407,7 @@ private slots:
             QCOMPARE(find->rgWhere->ItemIndex(), 1);
             QCOMPARE(find->rgFiles->ItemIndex(), 1);
             QVERIFY(find->cbCaseSensitive->isChecked());
-            QCOMPARE(find->ListView->topLevelItemCount(), 0);
+            QCOMPARE(find->ListView->model()->rowCount(), 0);
             find->EditText->setText("más");
             QTest::keyClick(find, Qt::Key_Escape);
         });

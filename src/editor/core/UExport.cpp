@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <cstring>
+
 namespace {
 // Collects an export's bytes as it is built. A text the code page cannot hold spoils the whole
 // export, so that nothing half-encoded is ever written.
@@ -19,9 +21,8 @@ public:
         qsizetype size = 256;
         for (const TCtg &ctg : categories) {
             size += 2 * ctg.Name.size() + 64;
-            for (const TQst &q : ctg.questions())
-                size += q.Question.size() + q.Answer1.size() + q.Answer2.size() + q.Answer3.size()
-                        + q.Answer4.size() + ctg.Name.size() + perQuestion;
+            for (int q = 0; q < ctg.QstCount(); ++q)
+                size += ctg.TextLength(q) + ctg.Name.size() + perQuestion;
         }
         m_bytes.reserve(size);
     }
@@ -43,6 +44,17 @@ public:
         return *this;
     }
 
+    // Room for `size` more bytes at the end, to be written through the pointer returned; End()
+    // then tells how far the writing went.
+    char *Grow(qsizetype size)
+    {
+        m_start = m_bytes.size();
+        m_bytes.resize(m_start + size);
+        return m_bytes.data() + m_start;
+    }
+    void End(const char *end) { m_bytes.resize(end - m_bytes.constData()); }
+    void Fail() { m_ok = false; }
+
     bool finish(QByteArray &out)
     {
         out = std::move(m_bytes);
@@ -51,6 +63,7 @@ public:
 
 private:
     QByteArray m_bytes;
+    qsizetype m_start = 0;
     bool m_ok = true;
 };
 
@@ -62,13 +75,24 @@ bool writeExport(const QString &path, bool encoded, const QByteArray &bytes, QSt
     return ok;
 }
 
-void writeCsvField(TExportWriter &out, QStringView text)
+// A CSV field at p, which has room for 2 × its length + 2 bytes: quoted when it holds ";" or a
+// double quote (CsvQuote), as it is otherwise. One look at each character decides which.
+char *writeCsvField(QStringView text, char *p, bool &ok)
 {
-    if (text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('"')))
-        out << CsvQuote(text.toString());
-    else
-        out << text;
+    const char16_t *s = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && s[i] != u';' && s[i] != u'"')
+        ++i;
+    if (i == n) {
+        ok = EncodeCp1250Into(text, p) && ok;
+        return p + n;
+    }
+    const QString quoted = CsvQuote(text.toString());
+    ok = EncodeCp1250Into(quoted, p) && ok;
+    return p + quoted.size();
 }
+
 } // namespace
 
 bool ExportTxtBytes(const QList<TCtg> &categories, QByteArray &bytes)
@@ -76,10 +100,9 @@ bool ExportTxtBytes(const QList<TCtg> &categories, QByteArray &bytes)
     TExportWriter out(categories, 12);
     for (const TCtg &ctg : categories) {
         out << "<=== " << ctg.Name << " ===>\r\n\r\n";
-        for (const TQst &q : ctg.questions()) {
-            out << q.Question << "\r\n";
-            for (int i = 1; i <= 4; ++i)
-                out << q.answer(i) << "\r\n";
+        for (int q = 0; q < ctg.QstCount(); ++q) {
+            for (int f = 0; f < 5; ++f)
+                out << ctg.Text(q, f) << "\r\n";
             out << "\r\n";
         }
     }
@@ -99,26 +122,38 @@ QString CsvQuote(const QString &text)
 bool ExportCsvBytes(const QList<TCtg> &categories, QByteArray &bytes)
 {
     TExportWriter out(categories, 16);
+    bool ok = true;
     for (const TCtg &ctg : categories) {
-        for (const TQst &q : ctg.questions()) {
+        // The category name ends every line of the category: encoded once. It is quoted like the
+        // other fields when it needs it, since a ";" in it would split the line into one field
+        // too many.
+        QByteArray name(2 * ctg.Name.size() + 2, Qt::Uninitialized);
+        name.truncate(writeCsvField(ctg.Name, name.data(), ok) - name.constData());
+        for (int q = 0; q < ctg.QstCount(); ++q) {
+            char *p = out.Grow(2 * ctg.TextLength(q) + 5 * 3 + name.size() + 4);
+            p = writeCsvField(ctg.Text(q, 0), p, ok);
             int correct = 0;
-            writeCsvField(out, q.Question);
             for (int i = 1; i <= 4; ++i) {
-                QStringView answer = q.answer(i);
+                QStringView answer = ctg.Text(q, i);
                 if (answer.startsWith(QLatin1Char('&'))) {
                     correct = i; // with several marks the last one counts
                     answer = answer.sliced(1);
                 }
-                out << ';';
-                writeCsvField(out, answer);
+                *p++ = ';';
+                p = writeCsvField(answer, p, ok);
             }
-            // The category name is quoted like the other fields when it needs it: a ";" in it
-            // would otherwise split the line into one field too many.
-            out << ';' << char('0' + correct) << ';';
-            writeCsvField(out, ctg.Name);
-            out << "\r\n";
+            *p++ = ';';
+            *p++ = static_cast<char>('0' + correct);
+            *p++ = ';';
+            std::memcpy(p, name.constData(), static_cast<size_t>(name.size()));
+            p += name.size();
+            *p++ = '\r';
+            *p++ = '\n';
+            out.End(p);
         }
     }
+    if (!ok)
+        out.Fail();
     return out.finish(bytes);
 }
 
@@ -137,11 +172,11 @@ bool ExportHtmlBytes(const QString &title, const QList<TCtg> &categories, QByteA
            "<meta http-equiv=\"Content-language\" content=\"Hungary\">\r\n</head>\r\n<body>\r\n\r\n";
     for (const TCtg &ctg : categories) {
         out << "<h2 style=\"background-color: #DEDEDE\">" << HtmlEscape(ctg.Name) << "</h2>\r\n\r\n";
-        for (const TQst &q : ctg.questions()) {
-            out << "<p>\r\n" << HtmlEscape(q.Question) << "<br>\r\n";
+        for (int q = 0; q < ctg.QstCount(); ++q) {
+            out << "<p>\r\n" << HtmlEscape(ctg.Text(q, 0).toString()) << "<br>\r\n";
             for (int i = 1; i <= 3; ++i)
-                out << HtmlAnswer(q.answer(i)) << "<br>\r\n";
-            out << HtmlAnswer(q.Answer4) << "\r\n</p>\r\n\r\n";
+                out << HtmlAnswer(ctg.Text(q, i).toString()) << "<br>\r\n";
+            out << HtmlAnswer(ctg.Text(q, 4).toString()) << "\r\n</p>\r\n\r\n";
         }
     }
     out << "</body>\r\n</html>\r\n";

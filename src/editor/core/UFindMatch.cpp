@@ -58,16 +58,29 @@ TFindMatcher::TFindMatcher(const QString &text, int where, bool caseSensitive)
 {
 }
 
-bool TFindMatcher::contains(const QString &text)
+bool TFindMatcher::contains(QStringView text)
 {
     // An empty search text is in no text (the find window refuses one; a text box emptied while
     // a search runs must not turn every later question into a result).
     if (m_needle.isEmpty())
         return false;
     if (m_caseSensitive)
-        return text.contains(m_needle);
+        return text.contains(QStringView(m_needle));
     UpperTextInto(text, m_buffer);
     return QStringView(m_buffer).contains(QStringView(m_needle));
+}
+
+template <typename TextOf>
+bool TFindMatcher::matches(TextOf &&textOf)
+{
+    const auto answers = [&] {
+        return contains(textOf(1)) || contains(textOf(2)) || contains(textOf(3)) || contains(textOf(4));
+    };
+    switch (m_where) {
+    case fwQuestion: return contains(textOf(0));
+    case fwAnswers: return answers();
+    default: return contains(textOf(0)) || answers();
+    }
 }
 
 bool TFindMatcher::MatchQuestion(const TQst &qst)
@@ -82,9 +95,10 @@ bool TFindMatcher::MatchAnswers(const TQst &qst)
 
 bool TFindMatcher::Matches(const TQst &qst)
 {
-    switch (m_where) {
-    case fwQuestion: return MatchQuestion(qst);
-    case fwAnswers: return MatchAnswers(qst);
-    default: return MatchQuestion(qst) || MatchAnswers(qst);
-    }
+    return matches([&qst](int field) { return QStringView(field == 0 ? qst.Question : qst.answer(field)); });
+}
+
+bool TFindMatcher::Matches(const TCtg &ctg, int index)
+{
+    return matches([&ctg, index](int field) { return ctg.Text(index, field); });
 }

@@ -26,13 +26,17 @@ public:
     bool MatchAnswers(const TQst &qst);
     // The test that `where` asks for.
     bool Matches(const TQst &qst);
+    // The same test on the question at `index` of the category, without copying it.
+    bool Matches(const TCtg &ctg, int index);
 
     const QString &Text() const { return m_text; }
     int Where() const { return m_where; }
     bool CaseSensitive() const { return m_caseSensitive; }
 
 private:
-    bool contains(const QString &text);
+    bool contains(QStringView text);
+    template <typename TextOf> // TextOf(field) gives the question text (0) or an answer (1..4)
+    bool matches(TextOf &&textOf);
 
     QString m_text;
     QString m_needle; // the text as compared: upper case unless case-sensitive

@@ -106,17 +106,6 @@ QString ImportedDocumentCaption(const QString &path)
     return dot < 0 ? name : name.left(dot);
 }
 
-namespace {
-// "&" and the decoded text in one allocation: the correct answer of every imported question.
-QString markedAnswer(QByteArrayView bytes)
-{
-    QString text(bytes.size() + 1, Qt::Uninitialized);
-    text[0] = QLatin1Char('&');
-    DecodeCp1250Into(bytes, text.data() + 1);
-    return text;
-}
-} // namespace
-
 TImportResult ImportTrivoNormal(const QString &path, QList<TCtg> &categories)
 {
     TImportResult result;
@@ -129,16 +118,23 @@ TImportResult ImportTrivoNormal(const QString &path, QList<TCtg> &categories)
     // one wanted again.
     QByteArray lastCode;
     int lastIndex = -1;
+    QString texts; // the decoded texts of one line, its storage reused
     ForEachTrimmedLine(bytes, [&](QByteArrayView line) {
         const TFieldList fields = SplitBySeparator(line, '\xA7'); // "§" in the code page
         if (fields.size() != 7)
             return; // empty, header and comment lines
-        TQst qst;
-        qst.Question = DecodeCp1250(fields[1]);
-        qst.Answer1 = markedAnswer(fields[2]);
-        qst.Answer2 = DecodeCp1250(fields[3]);
-        qst.Answer3 = DecodeCp1250(fields[4]);
-        qst.Answer4 = DecodeCp1250(fields[5]);
+        // The question text, then "&" and the correct answer, then the three wrong ones.
+        texts.resize(fields[1].size() + fields[2].size() + fields[3].size() + fields[4].size() + fields[5].size() + 1);
+        QStringView qst[5];
+        QChar *p = texts.data();
+        for (int f = 0; f < 5; ++f) {
+            const QChar *start = p;
+            if (f == 1)
+                *p++ = QLatin1Char('&');
+            DecodeCp1250Into(fields[f + 1], p);
+            p += fields[f + 1].size();
+            qst[f] = QStringView(start, p);
+        }
         if (lastIndex < 0 || fields[0] != QByteArrayView(lastCode)) {
             const QString name = TrivoCategoryName(DecodeCp1250(fields[0]));
             lastIndex = FindCategory(categories, name);
@@ -150,8 +146,10 @@ TImportResult ImportTrivoNormal(const QString &path, QList<TCtg> &categories)
             }
             lastCode = fields[0].toByteArray();
         }
-        categories[lastIndex].AddQst(std::move(qst));
+        categories[lastIndex].AddQst(qst[0], qst[1], qst[2], qst[3], qst[4]);
     });
+    for (TCtg &ctg : categories)
+        ctg.Squeeze();
     result.ok = true;
     result.caption = ImportedDocumentCaption(path);
     return result;
