@@ -91,10 +91,10 @@ int main(int argc, char *argv[])
     ok &= bench::reportValue("DetectQstFileKind", detectMs, "ms", 1.0);
 
     const QString csvPath = dir.filePath("out.csv");
-    ExportCsv(csvPath, document);
+    ExportToFile(CsvExportFormat(), csvPath, document);
     const QByteArray csvBytes = readAll(csvPath);
     const double csvWriteMs = bench::bestMs([&] { writeBytes(csvPath, csvBytes); });
-    const double csvMs = bench::bestMs([&] { ExportCsv(csvPath, document); });
+    const double csvMs = bench::bestMs([&] { ExportToFile(CsvExportFormat(), csvPath, document); });
     ok &= bench::reportRatio("ExportCsv", csvMs, csvWriteMs, 4.0);
 
     // The same questions as a TRIVO file.
