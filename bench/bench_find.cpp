@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QTreeWidget>
 
 namespace {
@@ -115,6 +116,6 @@ int main(int argc, char *argv[])
     ok = bench::reportRatio("find word in 10 x 10000 questions / case-insensitive contains loop", search, folded, 3.0)
          && ok;
     for (TfrmChild *doc : documents)
-        doc->Modified = false;
+        doc->Document()->UndoStack()->setClean();
     return ok ? 0 : 1;
 }
