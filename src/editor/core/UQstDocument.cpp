@@ -82,11 +82,7 @@ TQstDocument::TQstDocument(QObject *parent)
     connect(m_undo, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
 }
 
-TQstDocument::~TQstDocument()
-{
-    // The commands hold this document; they go before it does.
-    m_undo->clear();
-}
+TQstDocument::~TQstDocument() = default;
 
 int TQstDocument::QuestionCount() const
 {
