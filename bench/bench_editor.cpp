@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <algorithm>
 
@@ -36,7 +37,7 @@ QString makeDocument(const QString &path)
 
 void closeDocument(TfrmChild *child)
 {
-    child->Modified = false;
+    child->Document()->UndoStack()->setClean();
     qobject_cast<QMdiSubWindow *>(child->parentWidget())->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

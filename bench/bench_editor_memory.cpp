@@ -6,11 +6,13 @@
 #include "BenchSupport.h"
 #include "UChild.h"
 #include "UMain.h"
+#include "UQstDocument.h"
 #include "UQstFile.h"
 
 #include <QApplication>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 int main(int argc, char *argv[])
 {
@@ -43,6 +45,6 @@ int main(int argc, char *argv[])
     std::printf("  empty editor %.1f MB, with the document %.1f MB; the questions' UTF-16 text is %.1f MB\n",
                 empty / (1024.0 * 1024.0), open / (1024.0 * 1024.0), textChars * 2 / (1024.0 * 1024.0));
     const bool ok = bench::reportValue("editor memory per 100000 questions", mb, "MB", 35.0);
-    child->Modified = false;
+    child->Document()->UndoStack()->setClean();
     return ok ? 0 : 1;
 }

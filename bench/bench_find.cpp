@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -57,7 +58,7 @@ int timeFind(TfrmMain &frame, double &ms)
 void close(TfrmMain &frame)
 {
     for (TfrmChild *doc : frame.DocumentWindows())
-        doc->Modified = false;
+        doc->Document()->UndoStack()->setClean();
 }
 } // namespace
 

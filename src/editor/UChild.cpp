@@ -1,10 +1,8 @@
 #include "UChild.h"
 
 #include "UCtgAdd.h"
-#include "UCtgList.h"
 #include "UCtgRename.h"
 #include "UDocNames.h"
-#include "UExport.h"
 #include "UImport.h"
 #include "UMain.h"
 #include "UMessages.h"
@@ -18,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDataStream>
 #include <QDrag>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,6 +28,7 @@
 #include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,17 +36,9 @@
 #include <limits>
 
 namespace {
-const char kDragMime[] = "application/x-zorbel-editor-drag";
+const QString kDragMime = QStringLiteral("application/x-zorbel-editor-drag");
 constexpr int kLeftPanelWidth = 220;
 constexpr int kBottomPanelHeight = 81;
-
-// Where the running drag was dropped; read by the window that started it once the drag is over.
-struct TDropRecord {
-    QPointer<TfrmChild> target;
-    int row = -1;
-    bool dropped = false;
-};
-TDropRecord g_drop;
 
 bool pastDragThreshold(const QPoint &from, const QPoint &to)
 {
@@ -82,6 +74,35 @@ void setBoxColor(QWidget *box, const QColor &color)
     box->setPalette(p);
 }
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+QMimeData *TDragPayload::toMimeData() const
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint32(kind) << quint64(document) << qint32(category) << questions << copy;
+    auto *mime = new QMimeData;
+    mime->setData(kDragMime, bytes);
+    return mime;
+}
+
+bool TDragPayload::fromMimeData(const QMimeData *mime, TDragPayload &payload)
+{
+    if (!mime || !mime->hasFormat(kDragMime))
+        return false;
+    QDataStream in(mime->data(kDragMime));
+    qint32 kind = 0;
+    quint64 document = 0;
+    qint32 category = -1;
+    in >> kind >> document >> category >> payload.questions >> payload.copy;
+    if (in.status() != QDataStream::Ok || (kind != dkCategory && kind != dkQuestions))
+        return false;
+    payload.kind = TDragKind(kind);
+    payload.document = quintptr(document);
+    payload.category = category;
+    return true;
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -123,9 +144,18 @@ void TCtgListBox::mouseReleaseEvent(QMouseEvent *event)
     QListWidget::mouseReleaseEvent(event);
 }
 
+TfrmChild *TCtgListBox::dragSource(const QDropEvent *event) const
+{
+    // Only a drag started by a list of one of our document windows, in this program, counts.
+    for (QObject *o = event->source(); o; o = o->parent())
+        if (auto *child = qobject_cast<TfrmChild *>(o))
+            return event->mimeData()->hasFormat(kDragMime) ? child : nullptr;
+    return nullptr;
+}
+
 void TCtgListBox::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!event->mimeData()->hasFormat(QLatin1String(kDragMime))) {
+    if (!dragSource(event)) {
         event->ignore();
         return;
     }
@@ -134,7 +164,7 @@ void TCtgListBox::dragEnterEvent(QDragEnterEvent *event)
 
 void TCtgListBox::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!event->mimeData()->hasFormat(QLatin1String(kDragMime))) {
+    if (!dragSource(event)) {
         event->ignore();
         return;
     }
@@ -144,16 +174,23 @@ void TCtgListBox::dragMoveEvent(QDragMoveEvent *event)
 
 void TCtgListBox::dropEvent(QDropEvent *event)
 {
-    if (!event->mimeData()->hasFormat(QLatin1String(kDragMime))) {
+    TfrmChild *source = dragSource(event);
+    TDragPayload payload;
+    if (!source || !TDragPayload::fromMimeData(event->mimeData(), payload)
+        || payload.document != quintptr(source->Document())) {
         event->ignore();
         return;
     }
     QListWidgetItem *item = itemAt(event->position().toPoint());
-    g_drop.target = m_owner;
-    g_drop.row = item ? row(item) : -1;
-    g_drop.dropped = true;
+    const int row = item ? this->row(item) : -1;
     event->acceptProposedAction();
     setState(NoState);
+    // Carried out once the drag is over: a refused drop shows a message box, which must not
+    // open while the drag still holds the mouse.
+    QTimer::singleShot(0, m_owner, [owner = m_owner, from = QPointer<TfrmChild>(source), payload, row] {
+        if (from && !from->IsClosed() && !owner->IsClosed())
+            owner->Drop(from, payload, row);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -223,6 +260,7 @@ void TQstListBox::keyPressEvent(QKeyEvent *event)
 TfrmChild::TfrmChild(TfrmMain *frame, QWidget *parent)
     : QWidget(parent)
     , m_frame(frame)
+    , m_doc(new TQstDocument(this))
 {
     setObjectName(QStringLiteral("frmChild"));
     auto *root = new QVBoxLayout(this);
@@ -375,6 +413,18 @@ TfrmChild::TfrmChild(TfrmMain *frame, QWidget *parent)
     connect(ListBoxQst, &QListWidget::itemSelectionChanged, this, &TfrmChild::ShowCurrentQuestion);
     connect(ListBoxQst, &QListWidget::currentRowChanged, this, &TfrmChild::ShowCurrentQuestion);
 
+    connect(m_doc, &TQstDocument::categoryInserted, this, &TfrmChild::CategoryInserted);
+    connect(m_doc, &TQstDocument::categoryRemoved, this, &TfrmChild::CategoryRemoved);
+    connect(m_doc, &TQstDocument::categoryMoved, this, &TfrmChild::CategoryMoved);
+    connect(m_doc, &TQstDocument::categoryRenamed, this, &TfrmChild::CategoryRenamed);
+    connect(m_doc, &TQstDocument::categoriesReset, this, &TfrmChild::CategoriesReset);
+    connect(m_doc, &TQstDocument::questionsInserted, this, &TfrmChild::QuestionsChanged);
+    connect(m_doc, &TQstDocument::questionsRemoved, this, &TfrmChild::QuestionsChanged);
+    connect(m_doc, &TQstDocument::questionsReordered, this, &TfrmChild::QuestionsChanged);
+    connect(m_doc, &TQstDocument::questionEdited, this, &TfrmChild::QuestionEdited);
+    connect(m_doc, &TQstDocument::modifiedChanged, this, &TfrmChild::ModifiedChanged);
+    connect(m_doc, &TQstDocument::changeShown, this, &TfrmChild::ShowChange);
+
     resize(731, 395);
     SetCaption(QStringLiteral("?"));
     SetKind(fkNormal);
@@ -385,7 +435,7 @@ TfrmChild::~TfrmChild() = default;
 
 void TfrmChild::SetKind(TQstFileKind kind)
 {
-    Kind = kind;
+    m_doc->SetKind(kind);
     LabelTitle->setText(kind == fkSort ? QStringLiteral("Sorkérdések") : QStringLiteral("Kvízkérdések"));
     LabelTitle->adjustSize();
     UpdateTitleVisibility();
@@ -399,20 +449,23 @@ void TfrmChild::SetKind(TQstFileKind kind)
 
 void TfrmChild::SetCaption(const QString &caption)
 {
-    setWindowTitle(caption);
+    m_caption = caption;
+    // "[*]" is where the title shows the unsaved mark; one in the name itself is doubled so that
+    // it stays text.
+    QString title = caption;
+    title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    title += QLatin1String("[*]");
+    setWindowTitle(title);
     // The frame shows the caption on the sub-window that holds this document.
-    if (parentWidget())
-        parentWidget()->setWindowTitle(caption);
-}
-
-QString TfrmChild::Caption() const
-{
-    return windowTitle();
+    if (parentWidget()) {
+        parentWidget()->setWindowTitle(title);
+        parentWidget()->setWindowModified(m_doc->IsModified());
+    }
 }
 
 QString TfrmChild::DocumentName() const
 {
-    return TrimText(FileName).isEmpty() ? FileNamePart(Caption()) : FileName;
+    return TrimText(m_doc->FileName()).isEmpty() ? FileNamePart(Caption()) : m_doc->FileName();
 }
 
 // --- files ----------------------------------------------------------------------------------
@@ -432,18 +485,12 @@ bool TfrmChild::LoadFile(const QString &path)
             encoding = TQstTextEncoding::Utf8;
         break;
     }
-    QString error;
-    const bool ok = LoadQstFile(path, m_categories, &error, encoding);
-    // Converted texts exist only in memory until the author saves them.
-    if (encoding == TQstTextEncoding::Utf8)
-        Modified = true;
-    // The categories read before a failure stay in the document.
-    FillCtgList();
-    if (!ok) {
+    const QString error = m_doc->Load(path, encoding);
+    SetKind(m_doc->Kind());
+    if (!error.isEmpty()) {
         ShowErrorMsg(error);
         return false;
     }
-    FileName = path;
     SetCaption(FileNamePart(path));
     return true;
 }
@@ -455,56 +502,34 @@ bool TfrmChild::SaveFile(const QString &path)
             return false;
         m_guardedFile.clear();
     }
-    QString error;
-    if (!SaveQstFile(path, Kind, m_categories, &error)) {
+    const QString error = m_doc->Save(path);
+    if (!error.isEmpty()) {
         // The document keeps its changes and stays marked, so closing it asks again.
         ShowErrorMsg(error);
         return false;
     }
-    Modified = false;
     UpdateStatus();
     return true;
 }
 
-bool TfrmChild::ExportTxt(const QString &path)
+bool TfrmChild::Export(const TExportFormat &format, const QString &path)
 {
-    QString error;
-    if (::ExportTxt(path, m_categories, &error))
+    const QString error = m_doc->Export(format, path);
+    if (error.isEmpty())
         return true;
     ShowErrorMsg(error);
     return false;
 }
 
-bool TfrmChild::ExportCsv(const QString &path)
+bool TfrmChild::Import(const TImportFormat &format, const QString &path)
 {
-    QString error;
-    if (::ExportCsv(path, m_categories, &error))
-        return true;
-    ShowErrorMsg(error);
-    return false;
-}
-
-bool TfrmChild::ExportHtml(const QString &path)
-{
-    QString error;
-    if (::ExportHtml(path, m_categories, &error))
-        return true;
-    ShowErrorMsg(error);
-    return false;
-}
-
-bool TfrmChild::ImportTrivoNormal(const QString &path)
-{
-    const TImportResult result = ::ImportTrivoNormal(path, m_categories);
-    FillCtgList();
-    if (!result.ok) {
-        ShowErrorMsg(result.error);
+    const QString error = m_doc->Import(format, path);
+    if (!error.isEmpty()) {
+        ShowErrorMsg(error);
         return false;
     }
     // The imported document has no file of its own yet: the first save asks for a name.
-    FileName.clear();
-    SetCaption(result.caption);
-    Modified = true;
+    SetCaption(ImportedDocumentCaption(path));
     return true;
 }
 
@@ -512,17 +537,14 @@ bool TfrmChild::ImportTrivoNormal(const QString &path)
 
 void TfrmChild::UpdateStatus()
 {
-    qsizetype questions = 0;
-    for (const TCtg &c : m_categories)
-        questions += c.QstCount();
-    m_status[0]->setText(QStringLiteral("Kategóriák: %1").arg(m_categories.size()));
-    m_status[1]->setText(QStringLiteral("Kérdések: %1").arg(questions));
-    m_status[2]->setText(Modified ? QStringLiteral("Módosítva") : QString());
+    m_status[0]->setText(QStringLiteral("Kategóriák: %1").arg(m_doc->CategoryCount()));
+    m_status[1]->setText(QStringLiteral("Kérdések: %1").arg(m_doc->QuestionCount()));
+    m_status[2]->setText(m_doc->IsModified() ? QStringLiteral("Módosítva") : QString());
     const int ctg = SelectedCategory();
     m_status[3]->setText(ctg < 0 ? QString()
                                  : QStringLiteral("<%1>  -  %2 kérdés")
-                                       .arg(m_categories.at(ctg).Name,
-                                            QString::number(m_categories.at(ctg).QstCount())));
+                                       .arg(m_doc->CategoryAt(ctg).Name,
+                                            QString::number(m_doc->CategoryAt(ctg).QstCount())));
 }
 
 QString TfrmChild::StatusText(int panel) const
@@ -540,18 +562,11 @@ void TfrmChild::ClearQstDisplay()
     }
 }
 
-void TfrmChild::FreeCategories()
-{
-    ListBoxQst->clear();
-    ListBoxCtg->clear();
-    m_categories.clear();
-}
-
 void TfrmChild::FillCtgList()
 {
     QStringList names;
-    names.reserve(m_categories.size());
-    for (const TCtg &c : m_categories)
+    names.reserve(m_doc->CategoryCount());
+    for (const TCtg &c : m_doc->Categories())
         names << c.Name;
     const QSignalBlocker block(ListBoxCtg);
     ListBoxCtg->clear();
@@ -562,7 +577,7 @@ void TfrmChild::FillQstList(int category)
 {
     QStringList texts;
     if (category >= 0) {
-        const TCtg &ctg = m_categories.at(category);
+        const TCtg &ctg = m_doc->CategoryAt(category);
         texts.reserve(ctg.QstCount());
         for (int q = 0; q < ctg.QstCount(); ++q)
             texts << ctg.Text(q, 0).toString();
@@ -637,12 +652,12 @@ void TfrmChild::ShowCurrentQuestion()
     ClearQstDisplay();
     const int ctg = SelectedCategory();
     const int cur = CurrentQuestion();
-    if (ctg < 0 || cur < 0 || cur >= m_categories.at(ctg).QstCount())
+    if (ctg < 0 || cur < 0 || cur >= m_doc->CategoryAt(ctg).QstCount())
         return;
-    const TQst qst = m_categories.at(ctg).GetQst(cur);
+    const TQst qst = m_doc->CategoryAt(ctg).GetQst(cur);
     MemoQst->setPlainText(qst.Question);
     MemoQst->moveCursor(QTextCursor::Start);
-    const int correct = Kind == fkNormal ? CorrectAnswerForDisplay(qst) : 0;
+    const int correct = Kind() == fkNormal ? CorrectAnswerForDisplay(qst) : 0;
     for (int i = 1; i <= 4; ++i) {
         QLineEdit *box = EditAnswer[i - 1];
         box->setText(i == correct ? qst.answer(i).mid(1) : qst.answer(i));
@@ -666,6 +681,118 @@ bool TfrmChild::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+// --- following the document -----------------------------------------------------------------
+
+void TfrmChild::CategoryInserted(int index)
+{
+    {
+        const QSignalBlocker block(ListBoxCtg);
+        ListBoxCtg->insertItem(index, m_doc->CategoryAt(index).Name);
+    }
+    UpdateStatus();
+}
+
+void TfrmChild::CategoryRemoved(int index)
+{
+    const bool shown = SelectedCategory() == index;
+    {
+        const QSignalBlocker block(ListBoxCtg);
+        delete ListBoxCtg->takeItem(index);
+        if (shown) {
+            ListBoxCtg->clearSelection();
+            ListBoxCtg->setCurrentRow(-1);
+        }
+    }
+    if (shown) {
+        FillQstList(-1);
+        ClearQstDisplay();
+    }
+    UpdateStatus();
+}
+
+void TfrmChild::CategoryMoved(int from, int to)
+{
+    const bool shown = SelectedCategory() == from;
+    {
+        const QSignalBlocker block(ListBoxCtg);
+        ListBoxCtg->insertItem(to, ListBoxCtg->takeItem(from));
+        if (shown)
+            ListBoxCtg->setCurrentRow(to);
+    }
+    UpdateStatus();
+}
+
+void TfrmChild::CategoryRenamed(int index)
+{
+    ListBoxCtg->item(index)->setText(m_doc->CategoryAt(index).Name);
+    UpdateStatus();
+}
+
+void TfrmChild::CategoriesReset()
+{
+    FillCtgList();
+    FillQstList(-1);
+    ClearQstDisplay();
+    UpdateStatus();
+}
+
+void TfrmChild::QuestionsChanged(int category)
+{
+    // The list shows the category's questions afresh, none selected.
+    if (category == SelectedCategory()) {
+        FillQstList(category);
+        ClearQstDisplay();
+    }
+    UpdateStatus();
+}
+
+void TfrmChild::QuestionEdited(int category, int row)
+{
+    if (category == SelectedCategory()) {
+        {
+            const QSignalBlocker block(ListBoxQst);
+            ListBoxQst->item(row)->setText(m_doc->CategoryAt(category).GetQst(row).Question);
+        }
+        if (row == CurrentQuestion())
+            ShowCurrentQuestion();
+    }
+    UpdateStatus();
+}
+
+void TfrmChild::ModifiedChanged(bool modified)
+{
+    setWindowModified(modified);
+    if (parentWidget())
+        parentWidget()->setWindowModified(modified);
+    UpdateStatus();
+}
+
+void TfrmChild::ShowChange(int category, const QList<int> &rows)
+{
+    SelectCategory(category);
+    if (category < 0) {
+        FillQstList(-1);
+        ClearQstDisplay();
+        UpdateStatus();
+        return;
+    }
+    if (rows.isEmpty())
+        return;
+    {
+        const QSignalBlocker block(ListBoxQst);
+        ListBoxQst->clearSelection();
+        ListBoxQst->setCurrentRow(rows.first(), QItemSelectionModel::NoUpdate);
+        QItemSelection selection;
+        for (int row : rows) {
+            const QModelIndex index = ListBoxQst->model()->index(row, 0);
+            selection.select(index, index);
+        }
+        ListBoxQst->selectionModel()->select(selection, QItemSelectionModel::Select);
+        ListBoxQst->scrollToItem(ListBoxQst->item(rows.first()));
+    }
+    ShowCurrentQuestion();
+}
+
 // --- closing --------------------------------------------------------------------------------
 
 void TfrmChild::closeEvent(QCloseEvent *event)
@@ -674,7 +801,7 @@ void TfrmChild::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (Modified) {
+    if (m_doc->IsModified()) {
         const auto answer = AskWarningYesNoCancel(
             DocumentName() + QStringLiteral("\r\n\r\nA fájl nincs elmentve. Kívánja elmenteni?"));
         if (answer == QMessageBox::Cancel) {
@@ -683,8 +810,8 @@ void TfrmChild::closeEvent(QCloseEvent *event)
         }
         if (answer == QMessageBox::Yes) {
             // A document whose save did not happen stays open: closing it would lose the changes.
-            if (!TrimText(FileName).isEmpty()) {
-                if (!SaveFile(FileName)) {
+            if (!TrimText(m_doc->FileName()).isEmpty()) {
+                if (!SaveFile(m_doc->FileName())) {
                     event->ignore();
                     return;
                 }
@@ -696,7 +823,7 @@ void TfrmChild::closeEvent(QCloseEvent *event)
                 }
                 const bool saved = SaveFile(path);
                 SetCaption(FileNamePart(path));
-                FileName = path;
+                m_doc->SetFileName(path);
                 if (!saved) {
                     event->ignore();
                     return;
@@ -705,7 +832,6 @@ void TfrmChild::closeEvent(QCloseEvent *event)
         }
     }
     m_closed = true;
-    FreeCategories();
     if (m_frame)
         m_frame->ChildClosed(this);
     event->accept();
@@ -713,37 +839,13 @@ void TfrmChild::closeEvent(QCloseEvent *event)
 
 // --- category commands ----------------------------------------------------------------------
 
-void TfrmChild::AppendCategory(const TCtg &ctg)
-{
-    m_categories.append(ctg);
-    ListBoxCtg->addItem(ctg.Name);
-}
-
-void TfrmChild::RemoveCategory(int index)
-{
-    m_categories.removeAt(index);
-    {
-        const QSignalBlocker block(ListBoxCtg);
-        delete ListBoxCtg->takeItem(index);
-        ListBoxCtg->clearSelection();
-        ListBoxCtg->setCurrentRow(-1);
-    }
-    FillQstList(-1);
-    Modified = true;
-    UpdateStatus();
-    ClearQstDisplay();
-}
-
 void TfrmChild::CtgAdd()
 {
     QString name;
     if (!AskCategoryName(name) || TrimText(name).isEmpty())
         return;
-    TCtg ctg;
-    ctg.Name = name;
-    AppendCategory(ctg);
+    m_doc->AddCategory(name);
     ListBoxCtg->setFocus();
-    Modified = true;
     SelectCategory(CategoryCount() - 1);
     ClearQstDisplay();
 }
@@ -756,13 +858,10 @@ void TfrmChild::CtgRename()
         return;
     }
     QString name;
-    if (!AskCategoryRename(m_categories.at(ctg).Name, name) || TrimText(name).isEmpty())
+    if (!AskCategoryRename(m_doc->CategoryAt(ctg).Name, name) || TrimText(name).isEmpty())
         return;
-    m_categories[ctg].Name = name;
-    ListBoxCtg->item(ctg)->setText(name);
+    m_doc->RenameCategory(ctg, name);
     ListBoxCtg->setFocus();
-    Modified = true;
-    UpdateStatus();
 }
 
 void TfrmChild::CtgDelete()
@@ -772,33 +871,27 @@ void TfrmChild::CtgDelete()
         ShowErrorMsg(QStringLiteral("Jelöljön ki egy kategóriát, amelyet törölni akar."));
         return;
     }
-    if (AskWarningYesNo(QStringLiteral("Valóban törli <%1> kategóriát?").arg(m_categories.at(ctg).Name))
+    if (AskWarningYesNo(QStringLiteral("Valóban törli <%1> kategóriát?").arg(m_doc->CategoryAt(ctg).Name))
         != QMessageBox::Yes)
         return;
-    RemoveCategory(ctg);
+    m_doc->DeleteCategory(ctg);
 }
 
 void TfrmChild::CtgSort()
 {
-    if (m_categories.isEmpty())
+    if (m_doc->CategoryCount() == 0)
         return;
     if (AskConfirmYesNo(QStringLiteral("Rendezi a kategóriák listáját ABC-sorrend szerint?")) != QMessageBox::Yes)
         return;
-    SortCategories(m_categories);
-    FillCtgList();
-    SelectCategory(-1);
-    FillQstList(-1);
-    Modified = true;
-    UpdateStatus();
-    ClearQstDisplay();
+    m_doc->SortCategories();
 }
 
 // --- question commands ----------------------------------------------------------------------
 
 bool TfrmChild::EditQstOfKind(const QString &caption, TQst &qst)
 {
-    const QString name = m_categories.at(SelectedCategory()).Name;
-    return Kind == fkSort ? EditQstSort(caption, name, qst) : EditQstNormal(caption, name, qst);
+    const QString name = m_doc->CategoryAt(SelectedCategory()).Name;
+    return Kind() == fkSort ? EditQstSort(caption, name, qst) : EditQstNormal(caption, name, qst);
 }
 
 void TfrmChild::QstAdd()
@@ -812,12 +905,9 @@ void TfrmChild::QstAdd()
     ClearQst(qst);
     if (!EditQstOfKind(QStringLiteral("Új kérdés hozzáadása"), qst))
         return;
-    m_categories[ctg].AddQst(qst);
-    ListBoxQst->addItem(qst.Question);
-    Modified = true;
+    m_doc->AddQuestion(ctg, qst);
     SelectQuestion(ListBoxQst->count() - 1);
     ListBoxQst->setFocus();
-    UpdateStatus();
 }
 
 void TfrmChild::QstEdit()
@@ -828,19 +918,15 @@ void TfrmChild::QstEdit()
         ShowErrorMsg(QStringLiteral("Jelöljön ki egy kérdést, amelyet szerkeszteni akar."));
         return;
     }
-    TQst qst = m_categories.at(ctg).GetQst(cur);
+    TQst qst = m_doc->CategoryAt(ctg).GetQst(cur);
     if (!EditQstOfKind(QStringLiteral("Kérdés szerkesztése"), qst))
         return;
-    m_categories[ctg].SetQst(cur, qst);
+    m_doc->EditQuestion(ctg, cur, qst);
     {
         const QSignalBlocker block(ListBoxQst);
-        ListBoxQst->item(cur)->setText(qst.Question);
         ListBoxQst->item(cur)->setSelected(true);
     }
-    Modified = true;
-    ShowCurrentQuestion();
     ListBoxQst->setFocus();
-    UpdateStatus();
 }
 
 void TfrmChild::QstView()
@@ -851,7 +937,7 @@ void TfrmChild::QstView()
         ShowErrorMsg(QStringLiteral("Jelöljön ki egy kérdést, amelyet szeretne megtekinteni."));
         return;
     }
-    ShowPreview(m_categories.at(ctg).GetQst(cur));
+    ShowPreview(m_doc->CategoryAt(ctg).GetQst(cur));
 }
 
 void TfrmChild::QstDelete()
@@ -862,31 +948,11 @@ void TfrmChild::QstDelete()
         ShowErrorMsg(QStringLiteral("Jelöljön ki egy vagy több kérdést, amely(ek)et törölni akar."));
         return;
     }
-    if (ConfirmDelete) {
-        const QString question = rows.size() == 1
-                                     ? QStringLiteral("Valóban törli a kérdést?")
-                                     : QStringLiteral("Valóban töröl %1 kérdést?").arg(rows.size());
-        if (AskWarningYesNo(question) != QMessageBox::Yes)
-            return;
-    }
-    // Rebuilt in one pass: removing thousands of questions one by one would shift the rest each time.
-    TCtg &category = m_categories[ctg];
-    TCtg kept;
-    kept.Name = category.Name;
-    qsizetype next = 0;
-    for (int i = 0; i < category.QstCount(); ++i) {
-        if (next < rows.size() && rows.at(next) == i) {
-            ++next;
-            continue;
-        }
-        kept.AddQst(category.Text(i, 0), category.Text(i, 1), category.Text(i, 2), category.Text(i, 3),
-                    category.Text(i, 4));
-    }
-    category = std::move(kept);
-    FillQstList(ctg);
-    Modified = true;
-    UpdateStatus();
-    ClearQstDisplay();
+    const QString question = rows.size() == 1 ? QStringLiteral("Valóban törli a kérdést?")
+                                              : QStringLiteral("Valóban töröl %1 kérdést?").arg(rows.size());
+    if (AskWarningYesNo(question) != QMessageBox::Yes)
+        return;
+    m_doc->DeleteQuestions(ctg, rows);
     ListBoxQst->setFocus();
 }
 
@@ -901,11 +967,7 @@ void TfrmChild::QstSort()
         return;
     if (AskConfirmYesNo(QStringLiteral("Rendezi a kérdések listáját ABC-sorrend szerint?")) != QMessageBox::Yes)
         return;
-    m_categories[ctg].SortQsts();
-    Modified = true;
-    FillQstList(ctg);
-    ClearQstDisplay();
-    UpdateStatus();
+    m_doc->SortQuestions(ctg);
 }
 
 void TfrmChild::QstCopy()
@@ -915,7 +977,7 @@ void TfrmChild::QstCopy()
         return;
     QList<TQst> questions;
     for (int row : SelectedQuestions())
-        questions << m_categories.at(ctg).GetQst(row);
+        questions << m_doc->CategoryAt(ctg).GetQst(row);
     QApplication::clipboard()->setText(QstListClipboardText(questions));
 }
 
@@ -927,90 +989,44 @@ void TfrmChild::QstSelectAll()
 
 // --- drag and drop --------------------------------------------------------------------------
 
+TDragPayload TfrmChild::DragPayload(TDragKind kind, bool ctrlHeld) const
+{
+    TDragPayload payload;
+    payload.kind = kind;
+    payload.document = quintptr(m_doc);
+    payload.category = SelectedCategory();
+    if (kind == dkQuestions && payload.category >= 0)
+        payload.questions = SelectedQuestions();
+    payload.copy = ctrlHeld;
+    return payload;
+}
+
 void TfrmChild::StartDrag(TDragKind kind, bool ctrlHeld)
 {
-    DragCopy = ctrlHeld;
-    auto *mime = new QMimeData;
-    mime->setData(QLatin1String(kDragMime), QByteArray::number(int(kind)));
+    const TDragPayload payload = DragPayload(kind, ctrlHeld);
     auto *drag = new QDrag(kind == dkCategory ? static_cast<QWidget *>(ListBoxCtg) : ListBoxQst);
-    drag->setMimeData(mime);
-    g_drop = TDropRecord();
-    drag->exec(Qt::MoveAction | Qt::CopyAction, DragCopy ? Qt::CopyAction : Qt::MoveAction);
-    const TDropRecord drop = g_drop;
-    g_drop = TDropRecord();
-    DragDropped(kind, drop.dropped ? drop.target.data() : nullptr, drop.row);
+    drag->setMimeData(payload.toMimeData());
+    drag->exec(Qt::MoveAction | Qt::CopyAction, payload.copy ? Qt::CopyAction : Qt::MoveAction);
 }
 
-void TfrmChild::DragDropped(TDragKind kind, TfrmChild *target, int row)
+void TfrmChild::Drop(TfrmChild *source, const TDragPayload &payload, int row)
 {
-    if (target) {
-        if (kind == dkCategory)
-            DropCategory(target, row);
-        else
-            DropQuestions(target, row);
-    }
-    DragCopy = false;
-    ConfirmDelete = true;
-}
-
-void TfrmChild::DropCategory(TfrmChild *target, int row)
-{
-    const int source = SelectedCategory();
-    if (source < 0)
+    TQstDocument &from = *source->Document();
+    const TDropResult result = payload.kind == dkCategory
+                                   ? DropCategory(from, payload.category, *m_doc, row, payload.copy)
+                                   : DropQuestions(from, payload.category, payload.questions, *m_doc, row, payload.copy);
+    if (result == TDropResult::Incompatible) {
+        ShowErrorMsg(kIncompatibleDropText);
         return;
-    if (target == this) {
-        // Within its own list a category is always moved, to the place of the item it lands on.
-        if (row < 0 || row >= CategoryCount())
-            return;
-        MoveCategory(m_categories, source, row);
-        {
-            const QSignalBlocker block(ListBoxCtg);
-            ListBoxCtg->insertItem(row, ListBoxCtg->takeItem(source));
-        }
-        Modified = true;
+    }
+    if (result != TDropResult::Done)
+        return;
+    // The category that received the drop is shown with its questions; a category that
+    // arrived from another document is the last one.
+    if (payload.kind == dkCategory && source == this)
         SelectCategory(row);
-        return;
-    }
-    if (target->Kind != Kind) {
-        ShowErrorMsg(kIncompatibleDropText);
-        return;
-    }
-    // Another document gets a copy of its own, at the end of its list wherever it was dropped.
-    target->AppendCategory(m_categories.at(source));
-    target->Modified = true;
-    target->SelectCategory(target->CategoryCount() - 1);
-    target->ClearQstDisplay();
-    if (!DragCopy)
-        RemoveCategory(source);
-}
-
-void TfrmChild::DropQuestions(TfrmChild *target, int row)
-{
-    const int source = SelectedCategory();
-    const QList<int> rows = source < 0 ? QList<int>() : SelectedQuestions();
-    if (rows.isEmpty())
-        return;
-    if (target != this && target->Kind != Kind) {
-        ShowErrorMsg(kIncompatibleDropText);
-        return;
-    }
-    if (row < 0 || row >= target->CategoryCount() || (target == this && row == source))
-        return;
-    TCtg &destination = target->m_categories[row];
-    const TCtg &from = m_categories.at(source);
-    for (int r : rows)
-        destination.AddQst(from.GetQst(r));
-    if (!DragCopy) {
-        ConfirmDelete = false;
-        QstDelete();
-        ConfirmDelete = true;
-    }
-    target->Modified = true;
-    target->SelectCategory(row);
-    target->UpdateStatus();
-    if (target != this) {
-        // The source counts as changed also after a copy.
-        Modified = true;
-        UpdateStatus();
-    }
+    else if (payload.kind == dkCategory)
+        SelectCategory(CategoryCount() - 1);
+    else
+        SelectCategory(row);
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The document window: one open question file with its categories, the questions of the selected
-// category and the selected question with its answers. It holds the categories itself; the
-// category list only mirrors their names, the question list the question texts.
+// category and the selected question with its answers. The document itself (TQstDocument) holds
+// the content and its history; the category list mirrors its names, the question list the
+// question texts of the selected category, and both follow the document's signals.
 
-#include "UCtg.h"
-#include "UQstFile.h"
+#include "UQstDocument.h"
 
 #include <QListWidget>
 #include <QWidget>
@@ -14,14 +14,27 @@ class QLineEdit;
 class QPlainTextEdit;
 class QStatusBar;
 class QToolButton;
+class QMimeData;
+class TExportFormat;
+class TImportFormat;
 class TfrmChild;
 class TfrmMain;
 
 enum TDragKind { dkCategory, dkQuestions };
 
-inline const QString kIncompatibleDropText = QStringLiteral(
-    "A Drag and Drop művelet végrehajtása nem lehetséges.\r\n"
-    "A két fájl (kvízkérdések<->sorkérdések) nem kompatibilis egymással.");
+// What a drag carries from a document window: which document, what is dragged out of it and
+// whether Ctrl was held when it started. It travels in QMimeData under a type of our own.
+struct TDragPayload {
+    TDragKind kind = dkCategory;
+    quintptr document = 0; // the source's TQstDocument, compared only, never followed
+    int category = -1;
+    QList<int> questions;
+    bool copy = false;
+
+    QMimeData *toMimeData() const;
+    // False when the data holds no drag of ours.
+    static bool fromMimeData(const QMimeData *mime, TDragPayload &payload);
+};
 
 // The category list: starts category drags and is the only place that takes drops.
 class TCtgListBox : public QListWidget
@@ -39,6 +52,9 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // The document window a drag came from, when it is one of ours in this program.
+    TfrmChild *dragSource(const QDropEvent *event) const;
+
     TfrmChild *m_owner;
     bool m_dragPending = false;
     bool m_ctrlAtPress = false;
@@ -73,39 +89,34 @@ public:
     explicit TfrmChild(TfrmMain *frame, QWidget *parent = nullptr);
     ~TfrmChild() override;
 
-    TQstFileKind Kind = fkNormal; // set through SetKind
-    bool Modified = false;
-    QString FileName;             // empty for a new or imported document
-    bool ConfirmDelete = true;    // cleared only while a drag moves questions
-    bool DragCopy = false;        // Ctrl was held when the current drag started
-
+    TQstDocument *Document() const { return m_doc; }
+    TQstFileKind Kind() const { return m_doc->Kind(); }
     void SetKind(TQstFileKind kind);
     // True once the window has agreed to close; it is then on its way out of the frame.
     bool IsClosed() const { return m_closed; }
     // The window caption: the file's name, "Névtelen" and a number, or "?" until one is set.
+    // The title shows it with a mark while the document has unsaved changes.
     void SetCaption(const QString &caption);
-    QString Caption() const;
+    QString Caption() const { return m_caption; }
     QString DocumentName() const;
 
-    // Reads the file's categories into the window; shows the read error itself. A file that does
-    // not look like a question file is shown after a warning and guarded (see SaveFile); a UTF-8
-    // file is converted when the author agrees, and the document is then modified.
+    // Reads the file into the window, its kind included; shows the read error itself. A file that
+    // does not look like a question file is shown after a warning and guarded (see SaveFile); a
+    // UTF-8 file is converted when the author agrees, and the document is then modified.
     bool LoadFile(const QString &path);
     // Writes the document; on success it is no longer modified. Shows the save error itself. The
     // first save over a guarded file asks first.
     bool SaveFile(const QString &path);
-    bool ExportTxt(const QString &path);
-    bool ExportCsv(const QString &path);
-    bool ExportHtml(const QString &path);
-    bool ImportTrivoNormal(const QString &path);
+    bool Export(const TExportFormat &format, const QString &path);
+    // Fills this new window from a foreign file; shows the read error itself.
+    bool Import(const TImportFormat &format, const QString &path);
 
     void UpdateStatus();
     QString StatusText(int panel) const; // 0..3
     void ClearQstDisplay();
-    int CategoryCount() const { return static_cast<int>(m_categories.size()); }
-    TCtg &CategoryAt(int index) { return m_categories[index]; }
-    const QList<TCtg> &Categories() const { return m_categories; }
-    void FreeCategories();
+    int CategoryCount() const { return m_doc->CategoryCount(); }
+    const TCtg &CategoryAt(int index) const { return m_doc->CategoryAt(index); }
+    const QList<TCtg> &Categories() const { return m_doc->Categories(); }
 
     int SelectedCategory() const;   // -1 when none
     int CurrentQuestion() const;    // -1 when none
@@ -128,11 +139,12 @@ public:
     void QstCopy();
     void QstSelectAll();
 
-    // Drag and drop. A drag runs from here; when it ends, DragDropped acts on the category list
-    // it was dropped on (`target`, none when it was dropped elsewhere) at `row` (-1 when not on an
-    // item), then clears DragCopy and sets ConfirmDelete again.
+    // Drag and drop. StartDrag runs a drag of the selected category or questions; a category
+    // list that takes the drop hands it to its window's Drop once the drag is over.
+    TDragPayload DragPayload(TDragKind kind, bool ctrlHeld) const;
     void StartDrag(TDragKind kind, bool ctrlHeld);
-    void DragDropped(TDragKind kind, TfrmChild *target, int row);
+    // Carries out a drop from `source` on the category item at `row` (-1 when not on an item).
+    void Drop(TfrmChild *source, const TDragPayload &payload, int row);
 
     TCtgListBox *ListBoxCtg;
     TQstListBox *ListBoxQst;
@@ -151,15 +163,24 @@ private:
     void ShowCurrentQuestion();
     void FillCtgList();
     void FillQstList(int category);
-    void RemoveCategory(int index);
-    void AppendCategory(const TCtg &ctg);
-    void DropCategory(TfrmChild *target, int row);
-    void DropQuestions(TfrmChild *target, int row);
     void UpdateTitleVisibility();
     bool EditQstOfKind(const QString &caption, TQst &qst);
 
+    // Following the document.
+    void CategoryInserted(int index);
+    void CategoryRemoved(int index);
+    void CategoryMoved(int from, int to);
+    void CategoryRenamed(int index);
+    void CategoriesReset();
+    void QuestionsChanged(int category);
+    void QuestionEdited(int category, int row);
+    void ModifiedChanged(bool modified);
+    // After an undo or a redo: the category and the questions it brought back, selected.
+    void ShowChange(int category, const QList<int> &rows);
+
     TfrmMain *m_frame;
-    QList<TCtg> m_categories;
+    TQstDocument *m_doc;
+    QString m_caption;
     QLabel *m_status[4];
     QWidget *m_qstHeader;
     bool m_closed = false;

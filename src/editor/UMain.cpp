@@ -2,6 +2,8 @@
 
 #include "UAbout.h"
 #include "UChild.h"
+#include "UExport.h"
+#include "UImport.h"
 #include "UInstallDir.h"
 #include "UMaker.h"
 #include "UMiscUtils.h"
@@ -22,6 +24,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <QUndoGroup>
+#include <QUndoStack>
 
 #include <algorithm>
 
@@ -55,6 +59,7 @@ TfrmMain::TfrmMain(const QStringList &files, QWidget *parent)
     tips.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(tips);
 
+    m_undoGroup = new QUndoGroup(this);
     createMenus();
     createToolBar();
     readInstallDir();
@@ -71,7 +76,8 @@ TfrmMain::TfrmMain(const QStringList &files, QWidget *parent)
     m_saveDialog->setNameFilters(QtNameFilters(InitialSaveFilter()));
     m_saveDialog->setDefaultSuffix(FileExt(ftNormal));
 
-    DisableDocumentCommands();
+    connect(MdiArea, &QMdiArea::subWindowActivated, this, &TfrmMain::UpdateMenus);
+    UpdateMenus();
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -144,6 +150,15 @@ void TfrmMain::createMenus()
     miFile->addSeparator();
     miFile->addAction(miFileExit);
 
+    // Undo and redo where a Hungarian user looks for them first: the edit menu after "Fájl".
+    QMenu *miEdit = bar->addMenu(QStringLiteral("Sz&erkesztés"));
+    miEdit->setObjectName(QStringLiteral("miEdit"));
+    QAction *miEditUndo = makeAction("miEditUndo", kUndoCaption, "undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction *miEditRedo = makeAction("miEditRedo", kRedoCaption, "redo", QKeySequence(Qt::CTRL | Qt::Key_Y));
+    miEditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    miEdit->addAction(miEditUndo);
+    miEdit->addAction(miEditRedo);
+
     QMenu *miCtgs = bar->addMenu(QStringLiteral("&Kategóriák"));
     miCtgs->setObjectName(QStringLiteral("miCtgs"));
     QAction *miCtgAdd = makeAction("miCtgAdd", QStringLiteral("Új &kategória..."), "ctgadd", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
@@ -211,12 +226,25 @@ void TfrmMain::createMenus()
     connect(miFileSave, &QAction::triggered, this, [this] { FileSave(ActiveChild()); });
     connect(miFileSaveAs, &QAction::triggered, this, [this] { FileSaveAs(ActiveChild()); });
     connect(miFileSaveAll, &QAction::triggered, this, &TfrmMain::FileSaveAll);
-    connect(miFileSaveTxt, &QAction::triggered, this, [this] { FileExport(ftTxt); });
-    connect(miFileSaveCsv, &QAction::triggered, this, [this] { FileExport(ftCsv); });
-    connect(miFileSaveHtml, &QAction::triggered, this, [this] { FileExport(ftHtml); });
-    connect(miFileOpenTrivoNormal, &QAction::triggered, this, &TfrmMain::FileImportTrivo);
+    connect(miFileSaveTxt, &QAction::triggered, this, [this] { FileExport(TxtExportFormat()); });
+    connect(miFileSaveCsv, &QAction::triggered, this, [this] { FileExport(CsvExportFormat()); });
+    connect(miFileSaveHtml, &QAction::triggered, this, [this] { FileExport(HtmlExportFormat()); });
+    connect(miFileOpenTrivoNormal, &QAction::triggered, this, [this] { FileImport(TrivoImportFormat()); });
     connect(miFileFind, &QAction::triggered, this, &TfrmMain::FileFind);
     connect(miFileExit, &QAction::triggered, this, &QWidget::close);
+    connect(miEditUndo, &QAction::triggered, m_undoGroup, &QUndoGroup::undo);
+    connect(miEditRedo, &QAction::triggered, m_undoGroup, &QUndoGroup::redo);
+    // The two items name the step they would take back or take again.
+    connect(m_undoGroup, &QUndoGroup::canUndoChanged, miEditUndo, &QAction::setEnabled);
+    connect(m_undoGroup, &QUndoGroup::canRedoChanged, miEditRedo, &QAction::setEnabled);
+    connect(m_undoGroup, &QUndoGroup::undoTextChanged, miEditUndo, [miEditUndo](const QString &step) {
+        miEditUndo->setText(step.isEmpty() ? kUndoCaption : kUndoCaption + QStringLiteral(": ") + step);
+    });
+    connect(m_undoGroup, &QUndoGroup::redoTextChanged, miEditRedo, [miEditRedo](const QString &step) {
+        miEditRedo->setText(step.isEmpty() ? kRedoCaption : kRedoCaption + QStringLiteral(": ") + step);
+    });
+    miEditUndo->setEnabled(false);
+    miEditRedo->setEnabled(false);
     connect(miCtgAdd, &QAction::triggered, this, [this] { runOnActive(&TfrmChild::CtgAdd); });
     connect(miCtgRename, &QAction::triggered, this, [this] { runOnActive(&TfrmChild::CtgRename); });
     connect(miCtgDelete, &QAction::triggered, this, [this] { runOnActive(&TfrmChild::CtgDelete); });
@@ -266,6 +294,9 @@ void TfrmMain::createToolBar()
     add("tbFileSave", "miFileSave");
     add("tbFileSaveAll", "miFileSaveAll");
     bar->addSeparator();
+    add("tbEditUndo", "miEditUndo");
+    add("tbEditRedo", "miEditRedo");
+    bar->addSeparator();
     add("tbFileFind", "miFileFind");
     bar->addSeparator();
     add("tbWindowTileVert", "miWindowTileVert");
@@ -302,16 +333,14 @@ void TfrmMain::readInstallDir()
     InstallDir = QDir::toNativeSeparators(FindAppDir(QCoreApplication::applicationDirPath()));
 }
 
-void TfrmMain::DisableDocumentCommands()
+void TfrmMain::UpdateMenus()
 {
+    // The document commands need a document, any document: each checks its own selection.
+    TfrmChild *child = ActiveChild();
     for (QAction *a : std::as_const(m_documentActions))
-        a->setEnabled(false);
-}
-
-void TfrmMain::EnableAllCommands()
-{
-    for (QAction *a : findChildren<QAction *>())
-        a->setEnabled(true);
+        a->setEnabled(child != nullptr);
+    // Undo and redo follow the active document's history.
+    m_undoGroup->setActiveStack(child ? child->Document()->UndoStack() : nullptr);
 }
 
 // --- document windows -----------------------------------------------------------------------
@@ -359,19 +388,20 @@ TfrmChild *TfrmMain::newChild()
         for (QAction *a : menu->actions())
             if (a->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
                 a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
-    sw->setWindowTitle(child->Caption());
+    sw->setWindowTitle(child->windowTitle());
     sw->setWindowIcon(child->windowIcon());
     // Never larger than the frame's work area, so that its borders stay within reach.
     const QRect area = MdiArea->isVisible() ? MdiArea->viewport()->rect() : QRect();
     sw->resize(ClampWindowPlace(QPoint(0, 0), QSize(731, 395), area).size());
+    m_undoGroup->addStack(child->Document()->UndoStack());
     return child;
 }
 
 void TfrmMain::ChildClosed(TfrmChild *child)
 {
-    const QList<TfrmChild *> docs = DocumentWindows();
-    if (docs.isEmpty() || (docs.size() == 1 && docs.first() == child))
-        DisableDocumentCommands();
+    // The history goes with its window; the commands follow whichever document is left.
+    m_undoGroup->removeStack(child->Document()->UndoStack());
+    UpdateMenus();
 }
 
 TfrmChild *TfrmMain::FileNew()
@@ -380,33 +410,33 @@ TfrmChild *TfrmMain::FileNew()
     TfrmChild *child = newChild();
     child->SetCaption(QStringLiteral("Névtelen%1").arg(UntitledCount));
     child->SetKind(fkNormal);
+    showChild(child);
+    return child;
+}
+
+void TfrmMain::showChild(TfrmChild *child)
+{
     QMdiSubWindow *sw = subWindowOf(child);
     sw->show();
     MdiArea->setActiveSubWindow(sw);
-    EnableAllCommands();
-    return child;
+    UpdateMenus();
 }
 
 TfrmChild *TfrmMain::OpenDocument(const QString &path, bool reuseOpen)
 {
     if (reuseOpen) {
         for (TfrmChild *doc : DocumentWindows()) {
-            if (!TrimText(doc->FileName).isEmpty() && SameDocumentPath(doc->FileName, path)) {
+            const QString &open = doc->Document()->FileName();
+            if (!TrimText(open).isEmpty() && SameDocumentPath(open, path)) {
                 BringToFront(doc);
-                EnableAllCommands();
                 return doc;
             }
         }
     }
     TfrmChild *child = newChild();
-    const TQstFileKind kind = DetectQstFileKind(path);
     child->LoadFile(path);
     child->UpdateStatus();
-    child->SetKind(kind);
-    QMdiSubWindow *sw = subWindowOf(child);
-    sw->show();
-    MdiArea->setActiveSubWindow(sw);
-    EnableAllCommands();
+    showChild(child);
     return child;
 }
 
@@ -422,7 +452,7 @@ void TfrmMain::BringToFront(TfrmChild *child)
 
 void TfrmMain::FileOpen()
 {
-    const QString path = ExecOpenDialog(ftNormal);
+    const QString path = ExecOpenDialog(FileFilter(ftNormal), FileExt(ftNormal));
     if (!path.isEmpty())
         OpenDocument(path);
 }
@@ -442,10 +472,11 @@ bool TfrmMain::FileSave(TfrmChild *child)
 {
     if (!child)
         return false;
-    if (TrimText(child->FileName).isEmpty())
+    const QString path = child->Document()->FileName();
+    if (TrimText(path).isEmpty())
         return FileSaveAs(child);
     // A failed save has shown its message and left the document modified; the command is done.
-    child->SaveFile(child->FileName);
+    child->SaveFile(path);
     return true;
 }
 
@@ -453,12 +484,13 @@ bool TfrmMain::FileSaveAs(TfrmChild *child)
 {
     if (!child)
         return false;
-    const QString path = ExecSaveDialog(child->DocumentName(), child->Kind == fkSort ? ftSort : ftNormal);
+    const TFileType type = child->Kind() == fkSort ? ftSort : ftNormal;
+    const QString path = ExecSaveDialog(child->DocumentName(), FileFilter(type), FileExt(type));
     if (path.isEmpty())
         return false;
     child->SaveFile(path);
     child->SetCaption(FileNamePart(path));
-    child->FileName = path;
+    child->Document()->SetFileName(path);
     return true;
 }
 
@@ -469,36 +501,28 @@ void TfrmMain::FileSaveAll()
             break;
 }
 
-void TfrmMain::FileExport(TFileType type)
+void TfrmMain::FileExport(const TExportFormat &format)
 {
     TfrmChild *child = ActiveChild();
     if (!child)
         return;
-    const QString path = ExecSaveDialog(ExportFileName(child->DocumentName(), FileExt(type)), type);
-    if (path.isEmpty())
-        return;
-    switch (type) {
-    case ftTxt: child->ExportTxt(path); break;
-    case ftCsv: child->ExportCsv(path); break;
-    case ftHtml: child->ExportHtml(path); break;
-    default: break;
-    }
+    const QString path = ExecSaveDialog(ExportFileName(child->DocumentName(), format.Suffix()), format.NameFilter(),
+                                        format.Suffix());
+    if (!path.isEmpty())
+        child->Export(format, path);
 }
 
-void TfrmMain::FileImportTrivo()
+void TfrmMain::FileImport(const TImportFormat &format)
 {
-    const QString path = ExecOpenDialog(ftTrivo);
+    const QString path = ExecOpenDialog(format.NameFilter(), format.Suffix());
     if (path.isEmpty())
         return;
     // An import always makes a new document, also of a file that is open already.
     TfrmChild *child = newChild();
-    child->ImportTrivoNormal(path);
+    child->Import(format, path);
     child->SetKind(fkNormal);
     child->UpdateStatus();
-    QMdiSubWindow *sw = subWindowOf(child);
-    sw->show();
-    MdiArea->setActiveSubWindow(sw);
-    EnableAllCommands();
+    showChild(child);
 }
 
 void TfrmMain::FileFind()
@@ -506,7 +530,7 @@ void TfrmMain::FileFind()
     TfrmChild *child = ActiveChild();
     if (!child)
         return;
-    FindValue.FileName = child->FileName;
+    FindValue.FileName = child->Document()->FileName();
     ShowFindDialog(FindValue, this);
 }
 
@@ -527,17 +551,17 @@ QString TfrmMain::ExecSaveDialog(const QString &proposedName)
     return files.isEmpty() ? QString() : QDir::toNativeSeparators(files.first());
 }
 
-QString TfrmMain::ExecSaveDialog(const QString &proposedName, TFileType type)
+QString TfrmMain::ExecSaveDialog(const QString &proposedName, const QString &filter, const QString &suffix)
 {
-    m_saveDialog->setNameFilters(QtNameFilters(FileFilter(type)));
-    m_saveDialog->setDefaultSuffix(FileExt(type));
+    m_saveDialog->setNameFilters(QtNameFilters(filter));
+    m_saveDialog->setDefaultSuffix(suffix);
     return ExecSaveDialog(proposedName);
 }
 
-QString TfrmMain::ExecOpenDialog(TFileType type)
+QString TfrmMain::ExecOpenDialog(const QString &filter, const QString &suffix)
 {
-    m_openDialog->setNameFilters(QtNameFilters(FileFilter(type)));
-    m_openDialog->setDefaultSuffix(FileExt(type));
+    m_openDialog->setNameFilters(QtNameFilters(filter));
+    m_openDialog->setDefaultSuffix(suffix);
     m_openDialog->selectFile(QString());
     if (m_openDialog->exec() != QDialog::Accepted)
         return QString();
@@ -686,7 +710,8 @@ void TfrmMain::rebuildWindowMenu()
     TfrmChild *active = ActiveChild();
     for (qsizetype i = 0; i < docs.size(); ++i) {
         TfrmChild *doc = docs.at(i);
-        QString caption = doc->Caption();
+        // An unsaved document carries the same mark as its title.
+        QString caption = doc->Caption() + (doc->Document()->IsModified() ? QStringLiteral("*") : QString());
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction *a = m_windowMenu->addAction(
             (i < 9 ? QStringLiteral("&%1 %2") : QStringLiteral("%1 %2")).arg(QString::number(i + 1), caption));

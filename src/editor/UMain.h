@@ -14,9 +14,15 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolButton;
+class QUndoGroup;
+class TExportFormat;
+class TImportFormat;
 class TfrmChild;
 
 inline const QString kEditorCaption = QStringLiteral("ZORBEL Editor 1.5");
+// The edit menu's two items; while there is a step to take, its name follows after ": ".
+inline const QString kUndoCaption = QStringLiteral("&Visszavonás");
+inline const QString kRedoCaption = QStringLiteral("&Mégis");
 
 class TfrmMain : public QMainWindow
 {
@@ -37,8 +43,9 @@ public:
     // The open document windows, front to back (the active one first).
     QList<TfrmChild *> DocumentWindows() const;
 
-    void DisableDocumentCommands();
-    void EnableAllCommands();
+    // Enables the commands for the active document, and none of the document commands without
+    // one: the one place that decides, run whenever another document window becomes active.
+    void UpdateMenus();
 
     // File commands.
     TfrmChild *FileNew();
@@ -47,8 +54,9 @@ public:
     bool FileSave(TfrmChild *child);
     bool FileSaveAs(TfrmChild *child);
     void FileSaveAll();
-    void FileExport(TFileType type);
-    void FileImportTrivo();
+    void FileExport(const TExportFormat &format);
+    // Reads a foreign file into a new document.
+    void FileImport(const TImportFormat &format);
     void FileFind();
     // Opens a question file in a new document window, or brings it to the front when it is open.
     TfrmChild *OpenDocument(const QString &path, bool reuseOpen = true);
@@ -71,9 +79,9 @@ public:
     // The shared save dialog with the proposed name, in the filter it was last given (the close
     // query of an untitled document uses it so). Returns the chosen path, or empty on cancel.
     QString ExecSaveDialog(const QString &proposedName);
-    // The save and open dialogs with a filter of their own.
-    QString ExecSaveDialog(const QString &proposedName, TFileType type);
-    QString ExecOpenDialog(TFileType type);
+    // The save and open dialogs with a filter ("|"-separated pairs) and extension of their own.
+    QString ExecSaveDialog(const QString &proposedName, const QString &filter, const QString &suffix);
+    QString ExecOpenDialog(const QString &filter, const QString &suffix);
 
     // Called by a document window that has closed.
     void ChildClosed(TfrmChild *child);
@@ -94,6 +102,7 @@ private:
     void createToolBar();
     void readInstallDir();
     TfrmChild *newChild();
+    void showChild(TfrmChild *child);
     QMdiSubWindow *subWindowOf(TfrmChild *child) const;
     void rebuildWindowMenu();
     void setDialogFolder(const QString &folder);
@@ -106,4 +115,5 @@ private:
     QMenu *m_windowMenu = nullptr;
     QList<QAction *> m_windowListActions;
     QList<QAction *> m_documentActions;
+    QUndoGroup *m_undoGroup = nullptr;
 };

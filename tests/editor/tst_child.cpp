@@ -1,5 +1,5 @@
 // The document window: loading and saving, the display, the close query, the category and
-// question commands and drag and drop.
+// question commands, drag and drop, and undo and redo as the user reaches them.
 #include "EditorTestSupport.h"
 #include "UChild.h"
 #include "UCodec.h"
@@ -12,11 +12,15 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <memory>
 
 using testsupport::ModalDriver;
 using testsupport::shown;
@@ -51,6 +55,21 @@ void selectQuestions(TfrmChild *child, const QList<int> &rows)
     for (int r : rows)
         child->ListBoxQst->item(r)->setSelected(true);
     child->ListBoxQst->setCurrentRow(rows.last(), QItemSelectionModel::Current);
+}
+
+// A drag from `from` dropped on the category item `row` of `to`, its payload carried the way a
+// real drag carries it.
+void drop(TfrmChild *from, TDragKind kind, bool copy, TfrmChild *to, int row)
+{
+    std::unique_ptr<QMimeData> mime(from->DragPayload(kind, copy).toMimeData());
+    TDragPayload payload;
+    QVERIFY(TDragPayload::fromMimeData(mime.get(), payload));
+    to->Drop(from, payload, row);
+}
+
+bool modified(const TfrmChild *child)
+{
+    return child->Document()->IsModified();
 }
 
 using Command = void (TfrmChild::*)();
@@ -101,14 +120,14 @@ private slots:
         const QString path = copyFixture("quiz.kvz", "quiz.kvz");
         TfrmChild *child = m_frame->OpenDocument(path);
         QCOMPARE(child->Caption(), QString("quiz.kvz"));
-        QCOMPARE(child->FileName, path);
+        QCOMPARE(child->Document()->FileName(), path);
         QCOMPARE(names(child), QStringList({"Sport", "Földrajz", "Üres kategória"}));
-        QVERIFY(!child->Modified);
+        QVERIFY(!modified(child));
         const QString copy = m_dir.filePath("copy.kvz");
         QVERIFY(child->SaveFile(copy));
         QCOMPARE(testsupport::readBytes(copy), testsupport::readBytes(path));
         // Saving elsewhere changes neither the file name nor the caption.
-        QCOMPARE(child->FileName, path);
+        QCOMPARE(child->Document()->FileName(), path);
         QCOMPARE(child->Caption(), QString("quiz.kvz"));
     }
 
@@ -140,10 +159,10 @@ private slots:
         });
         child->QstEdit();
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
-        QVERIFY(child->Modified);
+        QVERIFY(modified(child));
         QCOMPARE(child->StatusText(2), QString("Módosítva"));
         QVERIFY(m_frame->FileSave(child));
-        QVERIFY(!child->Modified);
+        QVERIFY(!modified(child));
         QCOMPARE(child->StatusText(2), QString());
         QByteArray expected = testsupport::readBytes(testsupport::fixture("editor/quiz.kvz"));
         expected.replace(cp1250("Földrajz>"), cp1250("Földrajz és természet>"));
@@ -187,7 +206,7 @@ private slots:
                                                      "tartalmaz, vagy nincs benne sem fejléc, sem kategória.\n"
                                                      "A dokumentum megnyílik, de az első mentés előtt a program "
                                                      "megkérdezi, felülírja-e a fájlt."});
-        QVERIFY(!child->Modified);
+        QVERIFY(!modified(child));
 
         const QString question = path + "\n\nA fájl megnyitáskor nem tűnt ZORBEL kérdésfájlnak.\nBiztosan felülírja?";
         driver.no();
@@ -225,7 +244,7 @@ private slots:
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
         QVERIFY(driver.messages.value(0).startsWith(path + "\n\nA fájl UTF-8 kódolásúnak tűnik."));
         QCOMPARE(child->CategoryAt(0).GetQst(0).Question, question);
-        QCOMPARE(child->Modified, convert);
+        QCOMPARE(modified(child), convert);
         QCOMPARE(child->StatusText(2), convert ? QString("Módosítva") : QString());
         QCOMPARE(testsupport::readBytes(path), original);
         if (convert) {
@@ -234,7 +253,7 @@ private slots:
                      cp1250("# KVZ\r\n<Földrajz>\r\n=Mi Magyarország fővárosa?^&Budapest^Debrecen^Szeged^Pécs\r\n"
                             "</Földrajz>\r\n"));
         }
-        child->Modified = false;
+        child->Document()->UndoStack()->setClean();
     }
 
     void questionDisplay_data()
@@ -319,7 +338,7 @@ private slots:
             dialog->accept();
         });
         child->CtgAdd();
-        QVERIFY(child->Modified);
+        QVERIFY(modified(child));
         // Yes, then the save dialog proposes the caption; cancelling it keeps the window and its
         // changes.
         QString proposed;
@@ -327,7 +346,7 @@ private slots:
         QVERIFY(!closeChild(child));
         QCOMPARE(proposed, QString("Névtelen1"));
         QCOMPARE(driver.messages.last(), shown("Névtelen1\r\n\r\nA fájl nincs elmentve. Kívánja elmenteni?"));
-        QVERIFY(child->Modified);
+        QVERIFY(modified(child));
         // Yes with a name: saved there, then closed.
         const QString path = m_dir.filePath("uj.kvz");
         driver.yes().choose(path);
@@ -345,15 +364,15 @@ private slots:
         driver.yes();
         child->QstDelete();
         const QString missing = m_dir.filePath("nincs/ilyen.kvz");
-        child->FileName = missing;
+        child->Document()->SetFileName(missing);
         driver.ok();
         QVERIFY(m_frame->FileSave(child));
         QCOMPARE(driver.messages.last(), shown(missing + "\r\n\r\nA fájl mentése sikertelen."));
-        QVERIFY(child->Modified);
+        QVERIFY(modified(child));
         // Closing asks again; Yes fails again and the window stays; No closes it.
         driver.yes().ok();
         QVERIFY(!closeChild(child));
-        QVERIFY(child->Modified);
+        QVERIFY(modified(child));
         driver.no();
         QVERIFY(closeChild(child));
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
@@ -363,8 +382,7 @@ private slots:
     {
         const QString path = copyFixture("quiz.kvz", "unicode.kvz");
         TfrmChild *child = m_frame->OpenDocument(path);
-        child->CategoryAt(0).Name = QString::fromUtf8("Sport ✓");
-        child->Modified = true;
+        child->Document()->RenameCategory(0, QString::fromUtf8("Sport ✓"));
         ModalDriver driver;
         driver.ok();
         m_frame->FileSave(child);
@@ -373,9 +391,8 @@ private slots:
         QCOMPARE(driver.messages.last(), shown(path + "\r\n\r\nA fájl mentése sikertelen.\r\n\r\nA(z) <Sport ✓> "
                                                       "kategória nevében olyan karakter áll, amely a fájlba nem "
                                                       "menthető: „✓” (U+2713)."));
-        QVERIFY(child->Modified);
+        QVERIFY(modified(child));
         QCOMPARE(testsupport::readBytes(path), testsupport::readBytes(testsupport::fixture("editor/quiz.kvz")));
-        child->Modified = false;
     }
 
     void preconditions_data()
@@ -418,7 +435,7 @@ private slots:
         (child->*command)();
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
         QCOMPARE(driver.messages, message.isEmpty() ? QStringList() : QStringList{message});
-        QVERIFY(!child->Modified);
+        QVERIFY(!modified(child));
         QCOMPARE(QApplication::clipboard()->text(), QString("régi"));
     }
 
@@ -435,7 +452,7 @@ private slots:
         addName("   ");
         child->CtgAdd();
         QCOMPARE(child->CategoryCount(), 0);
-        QVERIFY(!child->Modified);
+        QVERIFY(!modified(child));
         for (const char *name : {"b", "  A", "C", "a"}) {
             addName(QString::fromUtf8(name));
             child->CtgAdd();
@@ -443,19 +460,19 @@ private slots:
         QCOMPARE(names(child), QStringList({"b", "  A", "C", "a"}));
         QCOMPARE(child->SelectedCategory(), 3);
         QCOMPARE(child->StatusText(3), QString("<a>  -  0 kérdés"));
-        QVERIFY(child->Modified);
+        QVERIFY(modified(child));
 
         // Renaming to the same name still counts as a change.
-        child->Modified = false;
+        child->Document()->UndoStack()->setClean();
         driver.then([](QDialog *d) { d->accept(); });
         child->CtgRename();
-        QVERIFY(child->Modified);
+        QVERIFY(modified(child));
 
         driver.no();
         child->CtgSort();
         QCOMPARE(names(child), QStringList({"b", "  A", "C", "a"}));
-        child->CategoryAt(0).Name = "B"; // the list control's own text is not what is sorted
-        child->CategoryAt(1).Name = "A";
+        child->Document()->RenameCategory(0, "B");
+        child->Document()->RenameCategory(1, "A");
         driver.yes();
         child->CtgSort();
         QCOMPARE(driver.messages.last(), QString("Rendezi a kategóriák listáját ABC-sorrend szerint?"));
@@ -474,7 +491,6 @@ private slots:
         QCOMPARE(child->SelectedCategory(), -1);
         QCOMPARE(child->StatusText(0), QString("Kategóriák: 3"));
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
-        child->Modified = false;
     }
 
     void questionsSortWithCase()
@@ -494,14 +510,13 @@ private slots:
             driver.yes();
             opened->QstSort();
             QCOMPARE(driver.messages, QStringList{"Rendezi a kérdések listáját ABC-sorrend szerint?"});
-            QVERIFY(opened->Modified);
+            QVERIFY(modified(opened));
             QCOMPARE(opened->CurrentQuestion(), -1);
             QStringList listed;
             for (int i = 0; i < opened->ListBoxQst->count(); ++i)
                 listed << opened->ListBoxQst->item(i)->text();
             QCOMPARE(listed, questionTexts(opened->Categories().at(0)));
             results << listed.join(',');
-            opened->Modified = false;
         }
         QCOMPARE(results.at(0), results.at(1));
         QCOMPARE(results.at(0).endsWith(",x"), true);
@@ -529,7 +544,7 @@ private slots:
         driver.no().yes();
         child->QstDelete();
         QCOMPARE(child->Categories().at(0).QstCount(), 3);
-        QVERIFY(!child->Modified);
+        QVERIFY(!modified(child));
         child->QstDelete();
         QCOMPARE(driver.messages, QStringList({question, question}));
         QCOMPARE(questionTexts(child->Categories().at(0)), left);
@@ -537,8 +552,7 @@ private slots:
         QVERIFY(child->ListBoxQst->selectedItems().isEmpty());
         QCOMPARE(child->CurrentQuestion(), -1);
         QCOMPARE(child->StatusText(1), QString("Kérdések: %1").arg(1 + left.size()));
-        QVERIFY(child->Modified);
-        child->Modified = false;
+        QVERIFY(modified(child));
     }
 
     void copyQuestionsToClipboard()
@@ -550,7 +564,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(),
                  QString("Hány játékos áll egy futballcsapatból a pályán?\r\n&11\r\n10\r\n9\r\n12\r\n\r\n"
                          "Hány méter a maratoni futás távja?\r\n40 000\r\n42 000\r\n42 195\r\n&42 195 méter\r\n\r\n"));
-        QVERIFY(!child->Modified);
+        QVERIFY(!modified(child));
     }
 
     void addQuestionThroughTheDialog_data()
@@ -590,8 +604,7 @@ private slots:
         QCOMPARE(child->CurrentQuestion(), before);
         QCOMPARE(child->ListBoxQst->selectedItems().size(), 1);
         QCOMPARE(child->MemoQst->toPlainText(), QString(" Új kérdés "));
-        QVERIFY(child->Modified);
-        child->Modified = false;
+        QVERIFY(modified(child));
     }
 
     // --- drag and drop ---
@@ -612,8 +625,7 @@ private slots:
         const TQst first = a->Categories().at(0).GetQst(0);
         const TQst third = a->Categories().at(0).GetQst(2);
         ModalDriver driver; // a move deletes without asking
-        a->DragCopy = copy;
-        a->DragDropped(dkQuestions, b, 1);
+        drop(a, dkQuestions, copy, b, 1);
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
         const TCtg &target = b->Categories().at(1);
         QCOMPARE(target.QstCount(), 3);
@@ -621,14 +633,11 @@ private slots:
         QCOMPARE(target.GetQst(2), third);
         QCOMPARE(b->SelectedCategory(), 1);
         QCOMPARE(b->ListBoxQst->count(), 3);
-        QVERIFY(b->Modified);
+        QVERIFY(modified(b));
         QCOMPARE(a->Categories().at(0).QstCount(), copy ? 3 : 1);
         // The source counts as changed after a copy too.
-        QVERIFY(a->Modified);
+        QVERIFY(modified(a));
         QCOMPARE(a->StatusText(2), QString("Módosítva"));
-        QVERIFY(!a->DragCopy);
-        QVERIFY(a->ConfirmDelete);
-        a->Modified = b->Modified = false;
     }
 
     void dragQuestionsWithinTheDocument()
@@ -636,20 +645,19 @@ private slots:
         TfrmChild *a = open("quiz.kvz", "within.kvz");
         a->SelectCategory(0);
         selectQuestions(a, {1});
-        a->DragDropped(dkQuestions, a, 0); // onto its own category
-        a->DragDropped(dkQuestions, a, -1); // below the last category
-        QVERIFY(!a->Modified);
+        drop(a, dkQuestions, false, a, 0);  // onto its own category
+        drop(a, dkQuestions, false, a, -1); // below the last category
+        QVERIFY(!modified(a));
         QCOMPARE(a->Categories().at(0).QstCount(), 3);
         ModalDriver driver;
-        a->DragDropped(dkQuestions, a, 2);
+        drop(a, dkQuestions, false, a, 2);
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
         QCOMPARE(a->Categories().at(0).QstCount(), 2);
         QCOMPARE(questionTexts(a->Categories().at(2)),
                  QStringList{"Melyik országban rendezték az 1954-es labdarúgó-vb-t?"});
         QCOMPARE(a->SelectedCategory(), 2);
         QCOMPARE(a->StatusText(3), QString("<Üres kategória>  -  1 kérdés"));
-        QVERIFY(a->Modified);
-        a->Modified = false;
+        QVERIFY(modified(a));
     }
 
     void refusedDropBetweenKinds_data()
@@ -667,16 +675,14 @@ private slots:
         selectQuestions(quiz, {0});
         ModalDriver driver;
         driver.ok();
-        quiz->DragCopy = true;
-        quiz->DragDropped(TDragKind(kind), sort, 0);
+        drop(quiz, TDragKind(kind), true, sort, 0);
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
         QCOMPARE(driver.messages, QStringList{shown(kIncompatibleDropText)});
         QCOMPARE(sort->Categories().at(0).QstCount(), 2);
         QCOMPARE(sort->CategoryCount(), 1);
         QCOMPARE(quiz->Categories().at(0).QstCount(), 3);
-        QVERIFY(!quiz->Modified);
-        QVERIFY(!sort->Modified);
-        QVERIFY(!quiz->DragCopy);
+        QVERIFY(!modified(quiz));
+        QVERIFY(!modified(sort));
     }
 
     void dragCategories()
@@ -685,30 +691,161 @@ private slots:
         TfrmChild *b = open("quiz.kvz", "cb.kvz");
         // Within its own list: moved to the place of the item it lands on.
         a->SelectCategory(2);
-        a->DragDropped(dkCategory, a, -1);
-        QVERIFY(!a->Modified);
-        a->DragDropped(dkCategory, a, 0);
+        drop(a, dkCategory, false, a, -1);
+        QVERIFY(!modified(a));
+        drop(a, dkCategory, false, a, 0);
         QCOMPARE(names(a), QStringList({"Üres kategória", "Sport", "Földrajz"}));
         QCOMPARE(a->SelectedCategory(), 0);
-        QVERIFY(a->Modified);
+        QVERIFY(modified(a));
         // To another document: appended at the end even when dropped on the first item.
         a->SelectCategory(1);
-        a->DragDropped(dkCategory, b, 0);
+        drop(a, dkCategory, false, b, 0);
         QCOMPARE(names(b), QStringList({"Sport", "Földrajz", "Üres kategória", "Sport"}));
         QCOMPARE(b->Categories().last(), b->Categories().first());
         QCOMPARE(b->SelectedCategory(), 3);
         QCOMPARE(b->ListBoxQst->count(), 3);
-        QVERIFY(b->Modified);
+        QVERIFY(modified(b));
         QCOMPARE(names(a), QStringList({"Üres kategória", "Földrajz"}));
         QCOMPARE(a->SelectedCategory(), -1);
         QCOMPARE(a->ListBoxQst->count(), 0);
         // With Ctrl the source keeps it.
         a->SelectCategory(1);
-        a->DragCopy = true;
-        a->DragDropped(dkCategory, b, 2);
+        drop(a, dkCategory, true, b, 2);
         QCOMPARE(names(a), QStringList({"Üres kategória", "Földrajz"}));
         QCOMPARE(names(b).last(), QString("Földrajz"));
-        a->Modified = b->Modified = false;
+    }
+
+    void dragPayloadTravelsInItsOwnType()
+    {
+        TfrmChild *a = open("quiz.kvz", "payload.kvz");
+        a->SelectCategory(0);
+        selectQuestions(a, {2, 0});
+        std::unique_ptr<QMimeData> mime(a->DragPayload(dkQuestions, true).toMimeData());
+        QVERIFY(!mime->hasText()); // nothing for other programs to take as text
+        TDragPayload payload;
+        QVERIFY(TDragPayload::fromMimeData(mime.get(), payload));
+        QCOMPARE(payload.kind, dkQuestions);
+        QCOMPARE(payload.document, quintptr(a->Document()));
+        QCOMPARE(payload.category, 0);
+        QCOMPARE(payload.questions, (QList<int>{0, 2}));
+        QVERIFY(payload.copy);
+        // Data of another kind, or of ours but spoilt, is no drag of ours.
+        QMimeData text;
+        text.setText("<Sport>");
+        QVERIFY(!TDragPayload::fromMimeData(&text, payload));
+        QMimeData spoilt;
+        spoilt.setData(mime->formats().first(), "\x01\x02");
+        QVERIFY(!TDragPayload::fromMimeData(&spoilt, payload));
+    }
+
+    // --- undo and redo ---
+
+    void ctrlZRestoresAndShowsTheDeleted_data()
+    {
+        QTest::addColumn<bool>("category");
+        QTest::addColumn<int>("redoKey"); // with Ctrl, and Shift for Z
+        QTest::newRow("questions, Ctrl+Y") << false << int(Qt::Key_Y);
+        QTest::newRow("category, Ctrl+Shift+Z") << true << int(Qt::Key_Z);
+    }
+    void ctrlZRestoresAndShowsTheDeleted()
+    {
+        QFETCH(bool, category);
+        QFETCH(int, redoKey);
+        const QString path = copyFixture("quiz.kvz", "undo.kvz");
+        TfrmChild *child = m_frame->OpenDocument(path);
+        child->SelectCategory(category ? 1 : 0);
+        if (!category)
+            selectQuestions(child, {0, 2});
+        ModalDriver driver;
+        driver.yes();
+        if (category)
+            child->CtgDelete();
+        else
+            child->QstDelete();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QVERIFY(modified(child));
+        QCOMPARE(m_frame->Action("miEditUndo")->text(),
+                 category ? QString("&Visszavonás: kategória törlése") : QString("&Visszavonás: kérdések törlése"));
+
+        // The keys reach the frame's commands as the user types them.
+        m_frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+        QTest::keyClick(child->ListBoxQst, Qt::Key_Z, Qt::ControlModifier);
+        QByteArray bytes;
+        QVERIFY(EncodeQstFile(child->Kind(), child->Categories(), bytes));
+        QCOMPARE(bytes, testsupport::readBytes(path));
+        QVERIFY(!modified(child));
+        QCOMPARE(child->StatusText(2), QString());
+        // The restored items are selected and shown.
+        if (category) {
+            QCOMPARE(child->SelectedCategory(), 1);
+            QCOMPARE(child->StatusText(3), QString("<Földrajz>  -  1 kérdés"));
+            QCOMPARE(child->ListBoxQst->count(), 1);
+        } else {
+            QCOMPARE(child->SelectedCategory(), 0);
+            QCOMPARE(child->SelectedQuestions(), (QList<int>{0, 2}));
+            QCOMPARE(child->CurrentQuestion(), 0);
+            QCOMPARE(child->MemoQst->toPlainText(), child->CategoryAt(0).GetQst(0).Question);
+        }
+        QCOMPARE(m_frame->Action("miEditUndo")->text(), QString("&Visszavonás"));
+        QVERIFY(!m_frame->Action("miEditUndo")->isEnabled());
+
+        const Qt::KeyboardModifiers redo =
+            redoKey == Qt::Key_Z ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+        QTest::keyClick(child->ListBoxQst, Qt::Key(redoKey), redo);
+        QVERIFY(modified(child));
+        QCOMPARE(child->StatusText(1), category ? QString("Kérdések: 3") : QString("Kérdések: 2"));
+        QCOMPARE(child->StatusText(2), QString("Módosítva"));
+    }
+
+    void undoShowsTheEditedQuestion()
+    {
+        TfrmChild *child = open("quiz.kvz", "undoedit.kvz");
+        child->SelectCategory(0);
+        child->SelectQuestion(1);
+        const TQst before = child->CategoryAt(0).GetQst(1);
+        ModalDriver driver;
+        driver.then([](QDialog *d) {
+            auto *dialog = qobject_cast<TfrmQstEditNormal *>(d);
+            QVERIFY(dialog);
+            dialog->EditQst->setText("Átírt kérdés");
+            dialog->btnOKClick();
+        });
+        child->QstEdit();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(child->ListBoxQst->item(1)->text(), QString("Átírt kérdés"));
+        // Looking elsewhere, then undo: back in the category, on the question, with its old text.
+        child->SelectCategory(1);
+        m_frame->Action("miEditUndo")->trigger();
+        QCOMPARE(child->CategoryAt(0).GetQst(1), before);
+        QCOMPARE(child->SelectedCategory(), 0);
+        QCOMPARE(child->SelectedQuestions(), QList<int>{1});
+        QCOMPARE(child->ListBoxQst->item(1)->text(), before.Question);
+        QCOMPARE(child->MemoQst->toPlainText(), before.Question);
+        m_frame->Action("miEditRedo")->trigger();
+        QCOMPARE(child->ListBoxQst->item(1)->text(), QString("Átírt kérdés"));
+        QCOMPARE(child->MemoQst->toPlainText(), QString("Átírt kérdés"));
+    }
+
+    void titleMarksUnsavedChanges()
+    {
+        const QString path = copyFixture("quiz.kvz", "cim.kvz");
+        TfrmChild *child = m_frame->OpenDocument(path);
+        auto *sw = qobject_cast<QMdiSubWindow *>(child->parentWidget());
+        QCOMPARE(sw->windowTitle(), QString("cim.kvz[*]"));
+        QVERIFY(!sw->isWindowModified());
+        child->Document()->RenameCategory(0, "Labdarúgás");
+        QVERIFY(sw->isWindowModified());
+        QCOMPARE(child->Caption(), QString("cim.kvz"));
+        QVERIFY(m_frame->FileSave(child));
+        QVERIFY(!sw->isWindowModified());
+        child->Document()->UndoStack()->undo();
+        QVERIFY(sw->isWindowModified());
+        child->Document()->UndoStack()->redo();
+        QVERIFY(!sw->isWindowModified());
+        // A name that holds the mark's own text keeps it as text.
+        child->SetCaption("a[*]b");
+        QCOMPARE(sw->windowTitle(), QString("a[*][*]b[*]"));
     }
 
     void titleHidesWhenNarrow()

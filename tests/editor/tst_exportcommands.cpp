@@ -2,12 +2,14 @@
 // ordering document, the failure messages, and the document an import makes.
 #include "EditorTestSupport.h"
 #include "UChild.h"
+#include "UExport.h"
 #include "UMain.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 using testsupport::ModalDriver;
 using testsupport::shown;
@@ -36,8 +38,6 @@ private slots:
     }
     void cleanup()
     {
-        for (TfrmChild *doc : m_frame->DocumentWindows())
-            doc->Modified = false;
         delete m_frame;
         m_frame = nullptr;
     }
@@ -64,7 +64,7 @@ private slots:
         TfrmChild *child = openCopy(document);
         QVERIFY(child);
         QCOMPARE(m_frame->ActiveChild(), child);
-        child->Modified = true; // the exports neither save nor clear this
+        child->Document()->RenameCategory(0, child->CategoryAt(0).Name); // the exports neither save nor clear this
 
         // The page's title is the name of the file written, so it is written under that name.
         const QString target = m_dir.filePath(expected);
@@ -74,8 +74,8 @@ private slots:
         m_frame->Action(action)->trigger();
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
         QCOMPARE(testsupport::readBytes(target), testsupport::readBytes(testsupport::fixture("editor/export/" + expected)));
-        QVERIFY(child->Modified);
-        QCOMPARE(child->FileName, m_dir.filePath(document));
+        QVERIFY(child->Document()->IsModified());
+        QCOMPARE(child->Document()->FileName(), m_dir.filePath(document));
     }
 
     void exportFailuresAreReported()
@@ -85,7 +85,7 @@ private slots:
         const QString missingFolder = m_dir.filePath("nincs/kerdesek.txt");
         ModalDriver driver;
         driver.ok();
-        QVERIFY(!child->ExportTxt(missingFolder));
+        QVERIFY(!child->Export(TxtExportFormat(), missingFolder));
         QCOMPARE(driver.messages, QStringList{shown(missingFolder + "\r\n\r\nA fájl mentése sikertelen.")});
 
         // A text the code page cannot hold is refused, and the earlier export stays whole.
@@ -93,9 +93,9 @@ private slots:
         QVERIFY(testsupport::writeBytes(csv, "régi"));
         TQst qst = child->CategoryAt(0).GetQst(0);
         qst.Question = QStringLiteral("Что?");
-        child->CategoryAt(0).SetQst(0, qst);
+        child->Document()->EditQuestion(0, 0, qst);
         driver.ok();
-        QVERIFY(!child->ExportCsv(csv));
+        QVERIFY(!child->Export(CsvExportFormat(), csv));
         QCOMPARE(driver.messages.last(), shown(csv + "\r\n\r\nA fájl mentése sikertelen."));
         QCOMPARE(testsupport::readBytes(csv), QByteArray("régi"));
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
@@ -113,10 +113,14 @@ private slots:
         }
         TfrmChild *child = m_frame->ActiveChild();
         QCOMPARE(child->Caption(), QString("minta"));
-        QCOMPARE(qobject_cast<QMdiSubWindow *>(child->parentWidget())->windowTitle(), QString("minta"));
-        QVERIFY(child->FileName.isEmpty());
-        QVERIFY(child->Modified);
-        QCOMPARE(child->Kind, fkNormal);
+        // Never saved: the title carries the unsaved mark from the start.
+        auto *sw = qobject_cast<QMdiSubWindow *>(child->parentWidget());
+        QCOMPARE(sw->windowTitle(), QString("minta[*]"));
+        QVERIFY(sw->isWindowModified());
+        QVERIFY(child->Document()->FileName().isEmpty());
+        QVERIFY(child->Document()->IsModified());
+        QCOMPARE(child->Document()->UndoStack()->count(), 0);
+        QCOMPARE(child->Kind(), fkNormal);
         QCOMPARE(child->LabelTitle->text(), QString("Kvízkérdések"));
         // Categories in the order the file first names them; unknown codes gathered in one.
         QStringList names;
@@ -156,8 +160,8 @@ private slots:
         QVERIFY(child);
         QVERIFY(child->isVisible());
         QCOMPARE(child->Caption(), QString("?"));
-        QVERIFY(!child->Modified);
-        QVERIFY(child->FileName.isEmpty());
+        QVERIFY(!child->Document()->IsModified());
+        QVERIFY(child->Document()->FileName().isEmpty());
         QCOMPARE(child->StatusText(0), QString("Kategóriák: 0"));
     }
 };

@@ -361,7 +361,7 @@ private slots:
         search(find, "Balaton", 2, 1, false);
         TQst changed = m_second->CategoryAt(0).GetQst(0);
         changed.Answer4 = "Somogy";
-        m_second->CategoryAt(0).SetQst(0, changed);
+        m_second->Document()->EditQuestion(0, 0, changed);
         find.ListView->setCurrentIndex(find.ListView->model()->index(0, 0));
         find.ListViewDblClick();
         QVERIFY(find.isVisible());
@@ -396,7 +396,7 @@ private slots:
         driver.ok(); // the box for the search without result
         m_frame->Action("miFileFind")->trigger();
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
-        QCOMPARE(m_frame->FindValue.FileName, m_first->FileName);
+        QCOMPARE(m_frame->FindValue.FileName, m_first->Document()->FileName());
         QCOMPARE(m_frame->FindValue.Text, QString("Dunántúl"));
 
         // The next opening shows the same settings and an empty list; Esc closes it.
@@ -414,7 +414,7 @@ private slots:
         m_frame->BringToFront(m_second);
         m_frame->FileFind();
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
-        QCOMPARE(m_frame->FindValue.FileName, m_second->FileName);
+        QCOMPARE(m_frame->FindValue.FileName, m_second->Document()->FileName());
         QCOMPARE(m_frame->FindValue.Text, QString("más"));
         QCOMPARE(m_frame->FindValue.Where, 1);
         QCOMPARE(m_frame->FindValue.Files, 1);

@@ -1,6 +1,8 @@
 // The editor's frame: start, file commands, the shared dialogs, window arrangement and help.
 #include "EditorTestSupport.h"
 #include "UChild.h"
+#include "UExport.h"
+#include "UImport.h"
 #include "UMain.h"
 #include "UMaker.h"
 
@@ -12,11 +14,15 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QUrl>
 
 using testsupport::ModalDriver;
 using testsupport::shown;
+
+Q_DECLARE_METATYPE(const TExportFormat *)
 
 // Catches what the program hands to the desktop.
 class UrlCatcher : public QObject
@@ -47,7 +53,7 @@ class TestFrame : public QObject
     void markAllUnmodified()
     {
         for (TfrmChild *doc : m_frame->DocumentWindows())
-            doc->Modified = false;
+            doc->Document()->UndoStack()->setClean();
     }
 
 private slots:
@@ -79,6 +85,8 @@ private slots:
         QTest::newRow("import") << "miFileOpenTrivoNormal" << "TRIVO 2.0 &kvízkérdések (*.trv) ..." << "";
         QTest::newRow("find") << "miFileFind" << "Ke&resés..." << "Ctrl+F";
         QTest::newRow("exit") << "miFileExit" << "&Kilépés" << "Alt+X";
+        QTest::newRow("undo") << "miEditUndo" << "&Visszavonás" << "Ctrl+Z";
+        QTest::newRow("redo") << "miEditRedo" << "&Mégis" << "Ctrl+Y";
         QTest::newRow("category add") << "miCtgAdd" << "Új &kategória..." << "Ctrl+Shift+A";
         QTest::newRow("category rename") << "miCtgRename" << "Át&nevezés..." << "Ctrl+Shift+R";
         QTest::newRow("category sort, seven blanks") << "miCtgSort" << "&Rendezés ABC-sorrendbe       " << "";
@@ -100,6 +108,89 @@ private slots:
         QVERIFY(action);
         QCOMPARE(action->text(), caption);
         QCOMPARE(action->shortcut().toString(), shortcut);
+    }
+
+    void editMenuStandsAfterTheFileMenu()
+    {
+        QStringList menus;
+        for (QAction *a : m_frame->menuBar()->actions())
+            menus << a->text();
+        QCOMPARE(menus, QStringList({"&Fájl", "Sz&erkesztés", "&Kategóriák", "Ké&rdések", "&Ablak", "&Súgó"}));
+        // Redo answers Ctrl+Shift+Z as well.
+        QCOMPARE(m_frame->Action("miEditRedo")->shortcuts(),
+                 QList<QKeySequence>({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+        // Both sit on the tool bar after the save buttons, with a picture.
+        QStringList buttons;
+        for (QAction *a : m_frame->findChild<QToolBar *>("ToolBar")->actions())
+            buttons << (a->isSeparator() ? QString("|") : a->objectName());
+        QCOMPARE(buttons.mid(0, 8), QStringList({"miFileNewNormal", "miFileOpen", "miFileSave", "miFileSaveAll", "|",
+                                                 "miEditUndo", "miEditRedo", "|"}));
+        for (const char *name : {"tbEditUndo", "tbEditRedo"}) {
+            auto *button = m_frame->findChild<QToolButton *>(name);
+            QVERIFY2(button, name);
+            QVERIFY(!button->icon().pixmap(16, 16).isNull());
+            QCOMPARE(button->size(), QSize(24, 23));
+        }
+    }
+
+    void menusFollowTheActiveDocument()
+    {
+        TfrmChild *quiz = m_frame->OpenDocument(copyFixture("quiz.kvz", "menu.kvz"));
+        quiz->Document()->DeleteQuestions(0, {1});
+        QAction *undo = m_frame->Action("miEditUndo");
+        QAction *redo = m_frame->Action("miEditRedo");
+        auto *tbUndo = m_frame->findChild<QToolButton *>("tbEditUndo");
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->text(), QString("&Visszavonás: kérdés törlése"));
+        QCOMPARE(tbUndo->toolTip(), QString("Visszavonás: kérdés törlése"));
+        QVERIFY(!redo->isEnabled());
+
+        // An ordering document with no history of its own.
+        TfrmChild *ordering = m_frame->OpenDocument(copyFixture("ordering.kvr", "menu.kvr"));
+        QCOMPARE(m_frame->ActiveChild(), ordering);
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!tbUndo->isEnabled());
+        QCOMPARE(undo->text(), QString("&Visszavonás"));
+        QVERIFY(m_frame->Action("miQstAdd")->isEnabled());
+        QVERIFY(m_frame->Action("miFileSave")->isEnabled());
+
+        // Back to the quiz: its step, and once taken back, the step to take again.
+        m_frame->BringToFront(quiz);
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->text(), QString("&Visszavonás: kérdés törlése"));
+        undo->trigger();
+        QCOMPARE(quiz->CategoryAt(0).QstCount(), 3);
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(redo->isEnabled());
+        QCOMPARE(redo->text(), QString("&Mégis: kérdés törlése"));
+        m_frame->BringToFront(ordering);
+        QVERIFY(!redo->isEnabled());
+        // Undo in the ordering document does not reach the quiz.
+        undo->trigger();
+        QCOMPARE(quiz->CategoryAt(0).QstCount(), 3);
+
+        // The last window gone: no document commands, nothing to undo.
+        m_frame->FileClose();
+        m_frame->FileClose();
+        QVERIFY(m_frame->DocumentWindows().isEmpty());
+        QVERIFY(!m_frame->Action("miQstAdd")->isEnabled());
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        QVERIFY(m_frame->Action("miFileNewNormal")->isEnabled());
+    }
+
+    void windowMenuMarksUnsavedDocuments()
+    {
+        TfrmChild *a = m_frame->FileNew();
+        m_frame->FileNew();
+        a->Document()->AddCategory("x");
+        QMenu *menu = m_frame->findChild<QMenu *>("miWindow");
+        QMetaObject::invokeMethod(menu, "aboutToShow");
+        QStringList items;
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator())
+                items << action->text();
+        QCOMPARE(items.mid(4), QStringList({"&1 Névtelen1*", "&2 Névtelen2"}));
     }
 
     void startsWithDocumentCommandsOff()
@@ -127,7 +218,7 @@ private slots:
         QCOMPARE(m_frame->FileNew()->Caption(), QString("Névtelen1"));
         TfrmChild *second = m_frame->FileNew();
         QCOMPARE(second->Caption(), QString("Névtelen2"));
-        QCOMPARE(second->Kind, fkNormal);
+        QCOMPARE(second->Kind(), fkNormal);
         QCOMPARE(second->DocumentName(), QString("Névtelen2"));
         m_frame->FileClose();
         QCOMPARE(m_frame->DocumentWindows().size(), 1);
@@ -146,7 +237,7 @@ private slots:
         m_frame->FileNew();
         QVERIFY(m_frame->ActiveChild() != first);
         // Typed in another letter case: the open window comes to the front, nothing is read.
-        first->CategoryAt(0).Name = "megváltozott";
+        first->Document()->RenameCategory(0, "megváltozott");
         TfrmChild *again = m_frame->OpenDocument(m_dir.filePath("KERDESEK.KVZ"));
         QCOMPARE(again, first);
         QCOMPARE(m_frame->ActiveChild(), first);
@@ -161,7 +252,7 @@ private slots:
     void orderingFileOpensAsOrdering()
     {
         TfrmChild *child = m_frame->OpenDocument(copyFixture("ordering.kvr", "sor.kvr"));
-        QCOMPARE(child->Kind, fkSort);
+        QCOMPARE(child->Kind(), fkSort);
         QCOMPARE(child->LabelTitle->text(), QString("Sorkérdések"));
         QCOMPARE(child->StatusText(1), QString("Kérdések: 2"));
         // Save as proposes the full path, in the ordering filter.
@@ -177,8 +268,7 @@ private slots:
         const QString path = copyFixture("quiz.kvz", "mind.kvz");
         const QByteArray original = testsupport::readBytes(path);
         TfrmChild *file = m_frame->OpenDocument(path);
-        file->CategoryAt(0).Name = "Más";
-        file->Modified = true;
+        file->Document()->RenameCategory(0, "Más");
         TfrmChild *untitled = m_frame->FileNew(); // now first in line
         QCOMPARE(m_frame->DocumentWindows().first(), untitled);
         ModalDriver driver;
@@ -186,56 +276,56 @@ private slots:
         m_frame->FileSaveAll();
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
         QCOMPARE(testsupport::readBytes(path), original);
-        QVERIFY(file->Modified);
+        QVERIFY(file->Document()->IsModified());
         // With a name for the untitled one, both are saved (the unmodified one too).
         const QString named = m_dir.filePath("nevtelen.kvz");
         driver.choose(named);
         m_frame->FileSaveAll();
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
         QCOMPARE(untitled->Caption(), QString("nevtelen.kvz"));
-        QCOMPARE(untitled->FileName, named);
+        QCOMPARE(untitled->Document()->FileName(), named);
         QCOMPARE(testsupport::readBytes(named), QByteArray("# KVZ\r\n"));
-        QVERIFY(!file->Modified);
+        QVERIFY(!file->Document()->IsModified());
         QVERIFY(testsupport::readBytes(path).contains("<M\xe1s>"));
     }
 
     void exportProposesTheDocumentName_data()
     {
-        QTest::addColumn<int>("type");
+        QTest::addColumn<const TExportFormat *>("format");
         QTest::addColumn<QString>("proposed");
         QTest::addColumn<QByteArray>("start");
-        QTest::newRow("text") << int(ftTxt) << "Kérdések.txt" << QByteArray("<=== Sport ===>\r\n");
-        QTest::newRow("csv") << int(ftCsv) << "Kérdések.csv" << QByteArray("H\xe1ny j\xe1t\xe9kos");
-        QTest::newRow("html") << int(ftHtml) << "Kérdések.html" << QByteArray("<html>\r\n");
+        QTest::newRow("text") << &TxtExportFormat() << "Kérdések.txt" << QByteArray("<=== Sport ===>\r\n");
+        QTest::newRow("csv") << &CsvExportFormat() << "Kérdések.csv" << QByteArray("H\xe1ny j\xe1t\xe9kos");
+        QTest::newRow("html") << &HtmlExportFormat() << "Kérdések.html" << QByteArray("<html>\r\n");
     }
     void exportProposesTheDocumentName()
     {
-        QFETCH(int, type);
+        QFETCH(const TExportFormat *, format);
         QFETCH(QString, proposed);
         QFETCH(QByteArray, start);
         TfrmChild *child = m_frame->OpenDocument(copyFixture("quiz.kvz", "Kérdések.kvz"));
         QString seen;
-        const QString target = m_dir.filePath("export." + FileExt(TFileType(type)));
+        const QString target = m_dir.filePath("export." + format->Suffix());
         ModalDriver driver;
         driver.choose(target, &seen);
-        m_frame->FileExport(TFileType(type));
+        m_frame->FileExport(*format);
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
         QCOMPARE(seen, proposed);
         QVERIFY(testsupport::readBytes(target).startsWith(start));
-        QVERIFY(!child->Modified);
+        QVERIFY(!child->Document()->IsModified());
     }
 
     void importMakesAnUntitledDocument()
     {
         ModalDriver driver;
         driver.choose(testsupport::fixture("editor/import.trv"));
-        m_frame->FileImportTrivo();
+        m_frame->FileImport(TrivoImportFormat());
         TfrmChild *child = m_frame->ActiveChild();
         QVERIFY(child);
         QCOMPARE(child->Caption(), QString("import"));
-        QVERIFY(child->FileName.isEmpty());
-        QVERIFY(child->Modified);
-        QCOMPARE(child->Kind, fkNormal);
+        QVERIFY(child->Document()->FileName().isEmpty());
+        QVERIFY(child->Document()->IsModified());
+        QCOMPARE(child->Kind(), fkNormal);
         QCOMPARE(child->StatusText(0), QString("Kategóriák: 2"));
         QCOMPARE(child->Categories().at(0).Name, QString("Sport"));
         QVERIFY(m_frame->Action("miFileSave")->isEnabled());
@@ -245,7 +335,6 @@ private slots:
         QVERIFY(!m_frame->FileSave(child));
         QCOMPARE(proposed, QString("import"));
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
-        child->Modified = false;
     }
 
     void commandLineFiles()
@@ -262,7 +351,7 @@ private slots:
         QCOMPARE(driver.messages, QStringList{shown(missing + "\r\n\r\nA fájl beolvasása sikertelen.")});
         QStringList captions;
         for (QMdiSubWindow *sw : m_frame->MdiArea->subWindowList(QMdiArea::CreationOrder))
-            captions << sw->windowTitle();
+            captions << qobject_cast<TfrmChild *>(sw->widget())->Caption();
         QCOMPARE(captions, QStringList({"arg.kvz", "arg.kvz", "?"}));
         QVERIFY(m_frame->Action("miFileClose")->isEnabled());
     }
@@ -271,7 +360,8 @@ private slots:
     {
         TfrmChild *a = m_frame->OpenDocument(copyFixture("quiz.kvz", "x1.kvz"));
         TfrmChild *b = m_frame->OpenDocument(copyFixture("quiz.kvz", "x2.kvz"));
-        a->Modified = b->Modified = true;
+        a->Document()->RenameCategory(0, "a");
+        b->Document()->RenameCategory(0, "b");
         ModalDriver driver;
         driver.no().cancel();
         QVERIFY(!m_frame->close());

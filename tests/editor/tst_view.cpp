@@ -149,7 +149,7 @@ private slots:
                                     "Olaszország", "Brazília"}));
         QVERIFY(startsLarge);
         QCOMPARE(child->CategoryAt(0).GetQst(1), stored);
-        QVERIFY(!child->Modified);
+        QVERIFY(!child->Document()->IsModified());
     }
 
     void editDialogPreviewShowsTheTextsAsTyped()

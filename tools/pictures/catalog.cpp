@@ -241,6 +241,8 @@ std::vector<Picture> catalog()
         {"import", "miFileImport submenu \"Importálás\""},
         {"import_trivo", "miFileOpenTrivoNormal (TRIVO import)"},
         {"find", "miFileFind, tbFileFind \"Keresés\""},
+        {"undo", "miEditUndo, tbEditUndo \"Visszavonás\""},
+        {"redo", "miEditRedo, tbEditRedo \"Mégis\""},
         {"exit", "miFileExit \"Kilépés\""},
         {"ctgadd", "miCtgAdd, sbCtgAdd \"Új kategória\""},
         {"ctgrename", "miCtgRename, sbCtgRename \"Átnevezés\""},

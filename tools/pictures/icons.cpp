@@ -645,6 +645,12 @@ const QHash<QString, IconFn> &registry()
          }},
         {"html", [](QPainter &p) { page(p, 0, 0, 12, 15); textLines(p, 2, 4, 5, 2); globe(p, QPointF(10.5, 10.5), 5); }},
         {"find", [](QPainter &p) { magnifier(p, QPointF(6.5, 6.5), 4.8); }},
+        {"undo", [](QPainter &p) { undoArrow(p, BLUE); }},
+        {"redo", [](QPainter &p) {
+             p.translate(16, 0);
+             p.scale(-1, 1);
+             undoArrow(p, BLUE);
+         }},
         {"stopsearch", [](QPainter &p) {
              octagon(p, QPointF(8, 8), 7.6, RED);
              p.fillRect(QRectF(4, 7, 8, 2), Qt::white);

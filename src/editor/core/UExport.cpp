@@ -2,6 +2,7 @@
 
 #include "UAtomicFile.h"
 #include "UCodec.h"
+#include "UDocNames.h"
 #include "UQstFile.h"
 #include "UStrUtils.h"
 
@@ -66,14 +67,6 @@ private:
     qsizetype m_start = 0;
     bool m_ok = true;
 };
-
-bool writeExport(const QString &path, bool encoded, const QByteArray &bytes, QString *error)
-{
-    const bool ok = encoded && WriteFileAtomically(path, bytes).isEmpty();
-    if (!ok && error)
-        *error = SaveFailedMessage(path);
-    return ok;
-}
 
 // A CSV field at p, which has room for 2 × its length + 2 bytes: quoted when it holds ";" or a
 // double quote (CsvQuote), as it is otherwise. One look at each character decides which.
@@ -183,23 +176,60 @@ bool ExportHtmlBytes(const QString &title, const QList<TCtg> &categories, QByteA
     return out.finish(bytes);
 }
 
-bool ExportTxt(const QString &path, const QList<TCtg> &categories, QString *error)
+namespace {
+// The three formats differ only in their names and in the bytes they make.
+class TBytesFormat : public TExportFormat
 {
-    QByteArray bytes;
-    const bool encoded = ExportTxtBytes(categories, bytes);
-    return writeExport(path, encoded, bytes, error);
+public:
+    using TMake = bool (*)(const QString &path, const QList<TCtg> &categories, QByteArray &bytes);
+    TBytesFormat(TFileType type, TMake make)
+        : m_type(type)
+        , m_make(make)
+    {
+    }
+    QString NameFilter() const override { return FileFilter(m_type); }
+    QString Suffix() const override { return FileExt(m_type); }
+    QString Write(const QString &path, const QList<TCtg> &categories, QByteArray &bytes) const override
+    {
+        return m_make(path, categories, bytes) ? QString() : SaveFailedMessage(path);
+    }
+
+private:
+    TFileType m_type;
+    TMake m_make;
+};
+} // namespace
+
+const TExportFormat &TxtExportFormat()
+{
+    static const TBytesFormat format(ftTxt, [](const QString &, const QList<TCtg> &categories, QByteArray &bytes) {
+        return ExportTxtBytes(categories, bytes);
+    });
+    return format;
 }
 
-bool ExportCsv(const QString &path, const QList<TCtg> &categories, QString *error)
+const TExportFormat &CsvExportFormat()
 {
-    QByteArray bytes;
-    const bool encoded = ExportCsvBytes(categories, bytes);
-    return writeExport(path, encoded, bytes, error);
+    static const TBytesFormat format(ftCsv, [](const QString &, const QList<TCtg> &categories, QByteArray &bytes) {
+        return ExportCsvBytes(categories, bytes);
+    });
+    return format;
 }
 
-bool ExportHtml(const QString &path, const QList<TCtg> &categories, QString *error)
+const TExportFormat &HtmlExportFormat()
+{
+    // The page's title is the name of the file it is written to.
+    static const TBytesFormat format(ftHtml, [](const QString &path, const QList<TCtg> &categories, QByteArray &bytes) {
+        return ExportHtmlBytes(QFileInfo(path).fileName(), categories, bytes);
+    });
+    return format;
+}
+
+QString ExportToFile(const TExportFormat &format, const QString &path, const QList<TCtg> &categories)
 {
     QByteArray bytes;
-    const bool encoded = ExportHtmlBytes(QFileInfo(path).fileName(), categories, bytes);
-    return writeExport(path, encoded, bytes, error);
+    const QString error = format.Write(path, categories, bytes);
+    if (!error.isEmpty())
+        return error;
+    return WriteFileAtomically(path, bytes).isEmpty() ? QString() : SaveFailedMessage(path);
 }

@@ -7,11 +7,25 @@
 #include <QList>
 #include <QString>
 
-// Each returns false with the save-failure message (full path first) in `error` when the file
-// cannot be written or holds text the code page cannot encode; the old file then stays whole.
-bool ExportTxt(const QString &path, const QList<TCtg> &categories, QString *error = nullptr);
-bool ExportCsv(const QString &path, const QList<TCtg> &categories, QString *error = nullptr);
-bool ExportHtml(const QString &path, const QList<TCtg> &categories, QString *error = nullptr);
+// One export format: what the save dialog offers for it, and the bytes it writes.
+class TExportFormat
+{
+public:
+    virtual ~TExportFormat() = default;
+    // Pairs of description and patterns separated by "|", as the file dialogs take them.
+    virtual QString NameFilter() const = 0;
+    // The extension the save dialog appends when none is typed; also the proposed name's.
+    virtual QString Suffix() const = 0;
+    // The bytes of the export written to `path`; returns the error text, empty on success.
+    virtual QString Write(const QString &path, const QList<TCtg> &categories, QByteArray &bytes) const = 0;
+};
+const TExportFormat &TxtExportFormat();
+const TExportFormat &CsvExportFormat();
+const TExportFormat &HtmlExportFormat();
+
+// Writes the export, replacing the file only when everything could be written; returns the
+// error text (full path first), empty on success.
+QString ExportToFile(const TExportFormat &format, const QString &path, const QList<TCtg> &categories);
 
 // The bytes the exports write; false when some text cannot be encoded.
 bool ExportTxtBytes(const QList<TCtg> &categories, QByteArray &bytes);

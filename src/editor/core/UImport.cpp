@@ -1,6 +1,7 @@
 #include "UImport.h"
 
 #include "UCodec.h"
+#include "UDocNames.h"
 #include "UQstFile.h"
 #include "UStrUtils.h"
 #include "UTextFile.h"
@@ -153,4 +154,23 @@ TImportResult ImportTrivoNormal(const QString &path, QList<TCtg> &categories)
     result.ok = true;
     result.caption = ImportedDocumentCaption(path);
     return result;
+}
+
+namespace {
+class TTrivoFormat : public TImportFormat
+{
+public:
+    QString NameFilter() const override { return FileFilter(ftTrivo); }
+    QString Suffix() const override { return FileExt(ftTrivo); }
+    QString Read(const QString &path, QList<TCtg> &categories) const override
+    {
+        return ImportTrivoNormal(path, categories).error;
+    }
+};
+} // namespace
+
+const TImportFormat &TrivoImportFormat()
+{
+    static const TTrivoFormat format;
+    return format;
 }

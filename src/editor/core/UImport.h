@@ -40,3 +40,17 @@ struct TImportResult {
 // Appends the file's questions to `categories`: each to the first category of its name, new
 // categories at the end in the order the file first names them. Correct answers come first.
 TImportResult ImportTrivoNormal(const QString &path, QList<TCtg> &categories);
+
+// One import format: what the open dialog offers for it, and how its file becomes categories.
+class TImportFormat
+{
+public:
+    virtual ~TImportFormat() = default;
+    // Pairs of description and patterns separated by "|", as the file dialogs take them.
+    virtual QString NameFilter() const = 0;
+    virtual QString Suffix() const = 0;
+    // Appends the file's questions to `categories`; returns the error text (full path first),
+    // empty on success. What was read before a failure stays appended.
+    virtual QString Read(const QString &path, QList<TCtg> &categories) const = 0;
+};
+const TImportFormat &TrivoImportFormat();

@@ -46,14 +46,14 @@ private slots:
     void textKeepsTheMark()
     {
         const QString path = m_dir.filePath("k.txt");
-        QVERIFY(ExportTxt(path, quizDocument()));
+        QVERIFY(ExportToFile(TxtExportFormat(), path, quizDocument()).isEmpty());
         QCOMPARE(testsupport::readBytes(path),
                  QByteArray("<=== Vegyes ===>\r\n\r\n"
                             "Mi a 2 + 2?\r\n3\r\n&4\r\n5; 6\r\n22\r\n\r\n"
                             "Ki \xEDrta a \"Toldi\"-t?\r\n&Arany J\xE1nos\r\nPet\xF5"
                             "fi S\xE1ndor\r\nJ\xF3kai M\xF3r\r\nAdy Endre\r\n\r\n"
                             "<=== \xDCres ===>\r\n\r\n"));
-        QVERIFY(ExportTxt(path, {}));
+        QVERIFY(ExportToFile(TxtExportFormat(), path, {}).isEmpty());
         QCOMPARE(testsupport::readBytes(path), QByteArray());
     }
 
@@ -77,7 +77,7 @@ private slots:
     void csvLines()
     {
         const QString path = m_dir.filePath("k.csv");
-        QVERIFY(ExportCsv(path, quizDocument()));
+        QVERIFY(ExportToFile(CsvExportFormat(), path, quizDocument()).isEmpty());
         QCOMPARE(testsupport::readBytes(path),
                  QByteArray("Mi a 2 + 2?;3;4;\"5; 6\";22;2;Vegyes\r\n"
                             "\"Ki \xEDrta a \"\"Toldi\"\"-t?\";Arany J\xE1nos;Pet\xF5"
@@ -108,7 +108,7 @@ private slots:
     void htmlPage()
     {
         const QString path = m_dir.filePath("kerdesek.html");
-        QVERIFY(ExportHtml(path, quizDocument()));
+        QVERIFY(ExportToFile(HtmlExportFormat(), path, quizDocument()).isEmpty());
         QCOMPARE(testsupport::readBytes(path),
                  QByteArray("<html>\r\n<head>\r\n<title>kerdesek.html</title>\r\n"
                             "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">\r\n"
@@ -179,14 +179,11 @@ private slots:
         QVERIFY(testsupport::writeBytes(path, "old"));
         TCtg c;
         c.Name = "Ж";
-        QString error;
         c.AddQst({"Ж", "a", "b", "c", "d"});
-        QVERIFY(!ExportCsv(path, {c}, &error));
-        QCOMPARE(error, path + "\r\n\r\nA fájl mentése sikertelen.");
+        QCOMPARE(ExportToFile(CsvExportFormat(), path, {c}), path + "\r\n\r\nA fájl mentése sikertelen.");
         QCOMPARE(testsupport::readBytes(path), QByteArray("old"));
         const QString bad = m_dir.filePath("none/x.txt");
-        QVERIFY(!ExportTxt(bad, quizDocument(), &error));
-        QCOMPARE(error, bad + "\r\n\r\nA fájl mentése sikertelen.");
+        QCOMPARE(ExportToFile(TxtExportFormat(), bad, quizDocument()), bad + "\r\n\r\nA fájl mentése sikertelen.");
     }
 };
 

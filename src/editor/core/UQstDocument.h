@@ -1,0 +1,151 @@
+#pragma once
+// A question file being edited, without any window: its kind, its file name, its categories of
+// questions and the history of its changes. Every change goes through an undo command, so the
+// document is modified exactly when its history stands away from the point of the last save.
+
+#include "UCtg.h"
+#include "UQstFile.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QUndoStack;
+class TExportFormat;
+class TImportFormat;
+
+// The names of the steps, as the edit menu shows them after "Visszavonás: " and "Mégis: ".
+namespace steps {
+inline const QString kCategoryAdd = QStringLiteral("új kategória");
+inline const QString kCategoryRename = QStringLiteral("kategória átnevezése");
+inline const QString kCategoryDelete = QStringLiteral("kategória törlése");
+inline const QString kCategoryMove = QStringLiteral("kategória áthelyezése");
+inline const QString kCategoryCopy = QStringLiteral("kategória másolása");
+inline const QString kCategorySort = QStringLiteral("kategóriák rendezése");
+inline const QString kQuestionAdd = QStringLiteral("új kérdés");
+inline const QString kQuestionEdit = QStringLiteral("kérdés szerkesztése");
+inline const QString kQuestionSort = QStringLiteral("kérdések rendezése");
+// One question or several.
+QString QuestionDelete(qsizetype count);
+QString QuestionMove(qsizetype count);
+QString QuestionCopy(qsizetype count);
+} // namespace steps
+
+class TQstDocument : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TQstDocument(QObject *parent = nullptr);
+    ~TQstDocument() override;
+
+    TQstFileKind Kind() const { return m_kind; }
+    void SetKind(TQstFileKind kind) { m_kind = kind; }
+    // Full path of the document's file; empty for a new or imported document.
+    const QString &FileName() const { return m_fileName; }
+    void SetFileName(const QString &path) { m_fileName = path; }
+
+    const QList<TCtg> &Categories() const { return m_categories; }
+    int CategoryCount() const { return static_cast<int>(m_categories.size()); }
+    const TCtg &CategoryAt(int index) const { return m_categories.at(index); }
+    // Questions of all categories together.
+    int QuestionCount() const;
+
+    // Unlimited, and the document's own. Saving marks its clean point.
+    QUndoStack *UndoStack() const { return m_undo; }
+    bool IsModified() const;
+
+    // The files. Each returns the error text to show, empty on success.
+    // Load reads a file into a new document: the kind from its first line, then its categories
+    // (those complete before a read failure stay). The file name is taken on success only; the
+    // document is not modified and has no history, unless its texts were converted from UTF-8:
+    // then it is modified until saved.
+    QString Load(const QString &path, TQstTextEncoding encoding = TQstTextEncoding::Cp1250);
+    // Writes the document; success marks the clean point. The file name stays as it was.
+    QString Save(const QString &path);
+    QString Export(const TExportFormat &format, const QString &path) const;
+    // Reads a foreign file into a new document, which then has no file name and no history but
+    // counts as modified (it has never been saved as a question file). After a failure the part
+    // read stays, unmodified.
+    QString Import(const TImportFormat &format, const QString &path);
+
+    // Changes, each one step of the history. Callers pass valid indexes.
+    void AddCategory(const QString &name);
+    void RenameCategory(int index, const QString &name);
+    void DeleteCategory(int index);
+    void MoveCategory(int from, int to);
+    void SortCategories();
+    void AddQuestion(int category, const TQst &qst);
+    void EditQuestion(int category, int row, const TQst &qst);
+    // `rows` in any order, each once.
+    void DeleteQuestions(int category, const QList<int> &rows);
+    void SortQuestions(int category);
+    // Copies of the questions appended to category `to`, and, unless `copy`, the questions
+    // removed from category `from`: one step.
+    void MoveQuestions(int from, const QList<int> &rows, int to, bool copy);
+
+    // The halves of a drag between two documents, one step in each.
+    // A category arriving from another document, appended at the end.
+    void ReceiveCategory(const TCtg &ctg, bool copy);
+    // A category that went to another document.
+    void GiveCategory(int index);
+    // Questions arriving from another document, appended to the category.
+    void ReceiveQuestions(int category, const QList<TQst> &questions, bool copy);
+    // Questions that went to another document: removed, unless `copy`. A copy changes nothing
+    // here but still counts as a step, so the document shows that something left it.
+    void GiveQuestions(int category, const QList<int> &rows, bool copy);
+
+signals:
+    void categoryInserted(int index);
+    void categoryRemoved(int index);
+    void categoryMoved(int from, int to);
+    void categoryRenamed(int index);
+    // All categories replaced or put into another order.
+    void categoriesReset();
+    // Positions after the insertion, ascending.
+    void questionsInserted(int category, const QList<int> &rows);
+    // Positions before the removal, ascending.
+    void questionsRemoved(int category, const QList<int> &rows);
+    void questionsReordered(int category);
+    void questionEdited(int category, int row);
+    void modifiedChanged(bool modified);
+    // After an undo or a redo: the category the step touched (-1 for none) and the questions
+    // it brought back or changed there, so that a window can show them.
+    void changeShown(int category, const QList<int> &rows);
+
+private:
+    struct TPlace {
+        int category = -1;
+        QList<int> rows;
+    };
+    class TCommand;
+    // Runs `redo` now as a step named `text`; `undo` reverts it. Each tells where to look.
+    void push(const QString &text, std::function<TPlace()> redo, std::function<TPlace()> undo);
+
+    void insertCategory(int index, const TCtg &ctg);
+    void removeCategory(int index);
+    void moveCategory(int from, int to);
+    void renameCategory(int index, const QString &name);
+    void resetCategories(const QList<TCtg> &categories);
+    void insertQuestions(int category, const QList<int> &rows, const QList<TQst> &questions);
+    void removeQuestions(int category, const QList<int> &rows);
+    void replaceQuestions(int category, const TCtg &content);
+    void setQuestion(int category, int row, const TQst &qst);
+    QList<TQst> questionsAt(int category, const QList<int> &rows) const;
+
+    TQstFileKind m_kind = fkNormal;
+    QString m_fileName;
+    QList<TCtg> m_categories;
+    QUndoStack *m_undo;
+};
+
+// A drag that ends on a category list, carried out between the two documents (the same one
+// for a drag within a list). `row` is the category item the drop landed on, -1 for none.
+enum class TDropResult { Done, Nothing, Incompatible };
+inline const QString kIncompatibleDropText = QStringLiteral(
+    "A Drag and Drop művelet végrehajtása nem lehetséges.\r\n"
+    "A két fájl (kvízkérdések<->sorkérdések) nem kompatibilis egymással.");
+TDropResult DropCategory(TQstDocument &source, int category, TQstDocument &target, int row, bool copy);
+TDropResult DropQuestions(TQstDocument &source, int category, const QList<int> &rows,
+                          TQstDocument &target, int row, bool copy);
