@@ -161,13 +161,11 @@ private slots:
         QFETCH(int, format);
         const QString path = m_dir.filePath("flush.out");
         QVERIFY(testsupport::writeBytes(path, "old"));
+        const TExportFormat *formats[] = {&TxtExportFormat(), &CsvExportFormat(), &HtmlExportFormat()};
         QString error;
         {
             TWriteFaultScope fault(TWriteStep::Flush);
-            const bool ok = format == 0   ? ExportTxt(path, quizDocument(), &error)
-                            : format == 1 ? ExportCsv(path, quizDocument(), &error)
-                                          : ExportHtml(path, quizDocument(), &error);
-            QVERIFY(!ok);
+            error = ExportToFile(*formats[format], path, quizDocument());
         }
         QCOMPARE(error, path + "\r\n\r\nA fájl mentése sikertelen.");
         QCOMPARE(testsupport::readBytes(path), QByteArray("old"));
