@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <iterator>
+
 // In a quiz document the correct answer carries a leading "&", in memory as on disk.
 struct TQst {
     QString Question;
@@ -72,8 +74,11 @@ public:
         class const_iterator
         {
         public:
+            using iterator_category = std::input_iterator_tag; // each step makes a copy
             using value_type = TQst;
             using difference_type = qsizetype;
+            using pointer = void;
+            using reference = TQst;
             TQst operator*() const { return m_ctg->GetQst(m_index); }
             const_iterator &operator++()
             {
@@ -92,6 +97,14 @@ public:
         const_iterator end() const { return {m_ctg, m_ctg->QstCount()}; }
         qsizetype size() const { return m_ctg->QstCount(); }
         TQst at(qsizetype index) const { return m_ctg->GetQst(static_cast<int>(index)); }
+        QList<TQst> toList() const
+        {
+            QList<TQst> list;
+            list.reserve(size());
+            for (TQst q : *this)
+                list.append(std::move(q));
+            return list;
+        }
 
     private:
         friend class TCtg;

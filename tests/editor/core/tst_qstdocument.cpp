@@ -259,7 +259,7 @@ private slots:
         const TQst first = source.CategoryAt(0).GetQst(0);
         const TQst third = source.CategoryAt(0).GetQst(2);
         QCOMPARE(DropQuestions(source, 0, {2, 0}, target, 2, false), TDropResult::Done);
-        QCOMPARE(target.CategoryAt(2).questions(), (QList<TQst>{first, third}));
+        QCOMPARE(target.CategoryAt(2).questions().toList(), (QList<TQst>{first, third}));
         QCOMPARE(source.CategoryAt(0).QstCount(), 1);
     }
 
