@@ -70,7 +70,8 @@ private slots:
         QTest::newRow("ascii, long") << QStringLiteral("abcdefghijklmnopq~") << true << QByteArray("abcdefghijklmnopq~");
         QTest::newRow("accent in a group") << QStringLiteral("abcdeéfgh") << true << QByteArray("abcde\xE9" "fgh");
         QTest::newRow("LF last of a group") << QStringLiteral("abc\nefgh") << true << QByteArray();
-        QTest::newRow("CR first of a group") << QStringLiteral("abcd\refgh") << true << QByteArray();
+        QTest::newRow("LF first of a group") << QStringLiteral("abcd\nefgh") << true << QByteArray();
+        QTest::newRow("CR stays: it reads back") << QStringLiteral("abcd\refgh") << true << QByteArray("abcd\refgh");
         QTest::newRow("byte 1A in the tail") << QStringLiteral("abcdefg\x1a") << true << QByteArray();
         QTest::newRow("tab stays") << QStringLiteral("ab\tcdefgh") << true << QByteArray("ab\tcdefgh");
         QTest::newRow("LF in any text") << QStringLiteral("abc\nefgh") << false << QByteArray("abc\nefgh");

@@ -187,7 +187,8 @@ private slots:
         TQstDocument doc;
         QCOMPARE(doc.Load(path), QString());
         doc.RenameCategory(0, QString::fromUtf8("Sport ✓"));
-        QCOMPARE(doc.Save(path), path + "\r\n\r\nA fájl mentése sikertelen.");
+        QCOMPARE(doc.Save(path), path + "\r\n\r\nA fájl mentése sikertelen.\r\n\r\nA(z) <Sport ✓> kategória nevében "
+                                    "olyan karakter áll, amely a fájlba nem menthető: „✓” (U+2713).");
         QVERIFY(doc.IsModified());
         QCOMPARE(testsupport::readBytes(path), testsupport::readBytes(testsupport::fixture("editor/quiz.kvz")));
     }
