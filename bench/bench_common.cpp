@@ -152,7 +152,7 @@ QByteArray plainEncode(const QList<TCtg> &document)
 {
     qsizetype size = 7;
     for (const TCtg &ctg : document) {
-        size += 2 * ctg.Name.size() + 7;
+        size += 2 * ctg.Name.size() + 9; // "<name>" and "</name>", each with CR LF
         for (int q = 0; q < ctg.QstCount(); ++q)
             size += ctg.TextLength(q) + 7;
     }
