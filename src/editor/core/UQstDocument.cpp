@@ -185,9 +185,15 @@ void TQstDocument::RenameCategory(int index, const QString &name)
 
 void TQstDocument::DeleteCategory(int index)
 {
+    pushCategoryRemoval(steps::kCategoryDelete, index);
+}
+
+// A category taken out of the list, whole, as one step: deleted here, or given to another document.
+void TQstDocument::pushCategoryRemoval(const QString &step, int index)
+{
     const TCtg ctg = m_categories.at(index);
     push(
-        steps::kCategoryDelete,
+        step,
         [this, index] {
             removeCategory(index);
             return TPlace{};
@@ -331,17 +337,7 @@ void TQstDocument::ReceiveCategory(const TCtg &ctg, bool copy)
 
 void TQstDocument::GiveCategory(int index)
 {
-    const TCtg ctg = m_categories.at(index);
-    push(
-        steps::kCategoryMove,
-        [this, index] {
-            removeCategory(index);
-            return TPlace{};
-        },
-        [this, index, ctg] {
-            insertCategory(index, ctg);
-            return TPlace{index, {}};
-        });
+    pushCategoryRemoval(steps::kCategoryMove, index);
 }
 
 void TQstDocument::ReceiveQuestions(int category, const QList<TQst> &questions, bool copy)
