@@ -268,9 +268,15 @@ void TQstDocument::EditQuestion(int category, int row, const TQst &qst)
 void TQstDocument::DeleteQuestions(int category, const QList<int> &rows)
 {
     const QList<int> sorted = sortedRows(rows);
+    pushQuestionRemoval(steps::QuestionDelete(sorted.size()), category, sorted);
+}
+
+// Questions taken out of a category as one step: deleted here, or given to another document.
+void TQstDocument::pushQuestionRemoval(const QString &step, int category, const QList<int> &sorted)
+{
     const QList<TQst> removed = questionsAt(category, sorted);
     push(
-        steps::QuestionDelete(sorted.size()),
+        step,
         [this, category, sorted] {
             removeQuestions(category, sorted);
             return TPlace{category, {}};
@@ -364,17 +370,7 @@ void TQstDocument::GiveQuestions(int category, const QList<int> &rows, bool copy
             [category, sorted] { return TPlace{category, sorted}; });
         return;
     }
-    const QList<TQst> given = questionsAt(category, sorted);
-    push(
-        steps::QuestionMove(sorted.size()),
-        [this, category, sorted] {
-            removeQuestions(category, sorted);
-            return TPlace{category, {}};
-        },
-        [this, category, sorted, given] {
-            insertQuestions(category, sorted, given);
-            return TPlace{category, sorted};
-        });
+    pushQuestionRemoval(steps::QuestionMove(sorted.size()), category, sorted);
 }
 
 // --- the changes themselves -------------------------------------------------------------------

@@ -123,6 +123,7 @@ private:
     // Runs `redo` now as a step named `text`; `undo` reverts it. Each tells where to look.
     void push(const QString &text, std::function<TPlace()> redo, std::function<TPlace()> undo);
     void pushCategoryRemoval(const QString &step, int index);
+    void pushQuestionRemoval(const QString &step, int category, const QList<int> &sorted);
 
     void insertCategory(int index, const TCtg &ctg);
     void removeCategory(int index);
