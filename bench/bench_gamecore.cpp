@@ -2,6 +2,8 @@
 // does the same: two passes over the file in large blocks, the line starts found with memchr
 // (the first pass counts the question lines, the second stops at the chosen one), then the line
 // cut at its "^" into the same trimmed question and answers. Both draw the same lines.
+// The same draw with the memory of recent games at its bound, every remembered question from this
+// file, against the same plain reader.
 
 #include "BenchSupport.h"
 
@@ -12,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -21,6 +24,11 @@ namespace {
 constexpr int kQuestionLines = 100000;
 constexpr int kCallsPerRun = 5;
 
+QString questionText(int i)
+{
+    return QStringLiteral("Melyik évben történt a %1. esemény a magyar történelemben?").arg(i);
+}
+
 bool writeQuizFile(const QString &path)
 {
     QByteArray bytes = "# KVZ\r\n";
@@ -28,8 +36,8 @@ bool writeQuizFile(const QString &path)
     for (int i = 0; i < kQuestionLines; ++i) {
         if (i % 100 == 0)
             bytes += "<Kategória " + QByteArray::number(i / 100) + ">\r\n";
-        EncodeCp1250(QStringLiteral("=Melyik évben történt a %1. esemény a magyar történelemben?^%2^&%3^%4^%5\r\n")
-                         .arg(i).arg(1000 + i % 7).arg(1100 + i % 11).arg(1200 + i % 13).arg(1300 + i % 17),
+        EncodeCp1250(QStringLiteral("=%1^%2^&%3^%4^%5\r\n")
+                         .arg(questionText(i)).arg(1000 + i % 7).arg(1100 + i % 11).arg(1200 + i % 13).arg(1300 + i % 17),
                      bytes);
         if (i % 100 == 99)
             bytes += "</Kategória " + QByteArray::number(i / 100) + ">\r\n";
@@ -153,5 +161,40 @@ int main(int argc, char *argv[])
         std::printf("  ReadRandomQuestion failed or drew other questions than the plain reader\n");
         return 1;
     }
-    return bench::reportRatio("ReadRandomQuestion / two block-read passes", measured, baseline, 1.5) ? 0 : 1;
+    const bool plainMet = bench::reportRatio("ReadRandomQuestion / two block-read passes", measured, baseline, 1.5);
+
+    // Every 50th question was asked lately: one draw in fifty meets one and draws again.
+    TAskedQuestions asked;
+    const quint32 file = TAskedQuestions::FileKey(path);
+    QSet<QString> remembered;
+    for (int i = 0; i < AskedQuestionsBound; ++i) {
+        QByteArray bytes;
+        EncodeCp1250(questionText(i * (kQuestionLines / AskedQuestionsBound)), bytes);
+        asked.Add(file, TAskedQuestions::QuestionKey(bytes));
+        remembered.insert(questionText(i * (kQuestionLines / AskedQuestionsBound)));
+    }
+    bool freshOk = true;
+    const auto [measuredFresh, baselineFresh] = bench::bestOfBoth(
+        [&] {
+            RandSeed(2);
+            for (int i = 0; i < kCallsPerRun; ++i) {
+                TQuestionRecord record;
+                int line = 0;
+                quint32 key = 0;
+                freshOk = ReadFreshQuestion(path, asked, record, line, key) == rqOk
+                          && !remembered.contains(record.Question) && freshOk;
+            }
+        },
+        [&] {
+            RandSeed(2);
+            for (int i = 0; i < kCallsPerRun; ++i)
+                plainRead(path);
+        });
+    if (!freshOk || asked.Count() != AskedQuestionsBound) {
+        std::printf("  ReadFreshQuestion failed or drew a question asked lately\n");
+        return 1;
+    }
+    const bool freshMet = bench::reportRatio("ReadFreshQuestion, 2000 asked / two block-read passes", measuredFresh,
+                                             baselineFresh, 1.5);
+    return plainMet && freshMet ? 0 : 1;
 }

@@ -464,6 +464,7 @@ void TfrmMain::FormCreate(const TMainStartup &startup)
 
     TGameView &view = *this;
     m_session = std::make_unique<TGameSession>(view, *Sounds, Options, AppDir);
+    m_session->AskedQuestions() = LoadAskedQuestions(*m_store);
     m_session->Reset();
 }
 
@@ -533,7 +534,8 @@ void TfrmMain::FormDestroy()
         // Both are written whatever the first one did; a read-only or full folder is told once.
         const bool settingsSaved = SaveSettings(*m_store, Options, CurrentPlacement());
         const bool scoresSaved = SaveHighScores(*m_store, HighScores);
-        if (!settingsSaved || !scoresSaved)
+        const bool askedSaved = !m_session || SaveAskedQuestions(*m_store, m_session->AskedQuestions());
+        if (!settingsSaved || !scoresSaved || !askedSaved)
             ShowError(StoreNotSavedMessage(QDir::toNativeSeparators(m_store->fileName())));
     }
 }

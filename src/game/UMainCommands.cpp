@@ -35,8 +35,9 @@ void TfrmMain::ShowHighScore()
 
 bool TfrmMain::ShowOptions(TOptions &options)
 {
-    // A clearing of the high scores acts on our tables at once, whatever the dialog's answer.
-    return ::ShowOptions(options, HighScores, AppDir, this);
+    // A clearing of the high scores or of the asked questions acts at once, whatever the dialog's
+    // answer.
+    return ::ShowOptions(options, HighScores, AppDir, this, &m_session->AskedQuestions());
 }
 
 void TfrmMain::ShowReadMe()

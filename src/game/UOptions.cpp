@@ -150,10 +150,12 @@ void TRadioGroup::SetItemIndex(int index)
     Buttons->setExclusive(true);
 }
 
-TfrmOptions::TfrmOptions(THighScoreTables &highScores, const QString &appDir, QWidget *parent)
+TfrmOptions::TfrmOptions(THighScoreTables &highScores, const QString &appDir, QWidget *parent,
+                         TAskedQuestions *askedQuestions)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_highScores(highScores),
+      m_askedQuestions(askedQuestions),
       m_appDir(appDir)
 {
     setObjectName(QStringLiteral("frmOptions"));
@@ -325,6 +327,15 @@ void TfrmOptions::CreateGameModePage()
     Label11 = label(TabGameMode, "Label11",
                     QStringLiteral("A beállított játékmód a következő <új játék> indításakor lép életbe."), 32, 273);
 
+    // The memory of recent questions belongs to the question folders, so it is cleared here.
+    btnResetQuestions = new QPushButton(kResetQuestionsCaption, TabGameMode);
+    btnResetQuestions->setObjectName(QStringLiteral("btnResetQuestions"));
+    btnResetQuestions->setAutoDefault(false);
+    btnResetQuestions->setToolTip(kResetQuestionsInfo);
+    btnResetQuestions->setAccessibleDescription(kResetQuestionsInfo);
+    btnResetQuestions->adjustSize();
+    btnResetQuestions->move(426 - btnResetQuestions->width(), 296);
+
     // Explicit groups: a radio button's automatic partners are all buttons below its parent, which
     // would tie the two modes to the two sub-modes of the group box inside.
     auto *mainMode = new QButtonGroup(TabGameMode);
@@ -345,6 +356,7 @@ void TfrmOptions::CreateGameModePage()
     connect(sbSetFullDir, &QToolButton::clicked, this, &TfrmOptions::sbSetFullDirClick);
     connect(sbSetDefaultDir, &QToolButton::clicked, this, &TfrmOptions::sbSetDefaultDirClick);
     connect(sbOpenDataFile, &QToolButton::clicked, this, &TfrmOptions::sbOpenDataFileClick);
+    connect(btnResetQuestions, &QPushButton::clicked, this, &TfrmOptions::btnResetQuestionsClick);
 }
 
 void TfrmOptions::CreateMiscPage()
@@ -848,6 +860,13 @@ void TfrmOptions::btnResetHighClick()
     ShowInfo(kResetHighDoneText);
 }
 
+void TfrmOptions::btnResetQuestionsClick()
+{
+    if (m_askedQuestions)
+        m_askedQuestions->Clear();
+    ShowInfo(kResetQuestionsDoneText);
+}
+
 bool TfrmOptions::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == PanelBorderColor && event->type() == QEvent::MouseButtonRelease
@@ -858,9 +877,10 @@ bool TfrmOptions::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool ShowOptions(TOptions &options, THighScoreTables &highScores, const QString &appDir, QWidget *owner)
+bool ShowOptions(TOptions &options, THighScoreTables &highScores, const QString &appDir, QWidget *owner,
+                 TAskedQuestions *askedQuestions)
 {
-    TfrmOptions dialog(highScores, appDir, WindowOwner(owner));
+    TfrmOptions dialog(highScores, appDir, WindowOwner(owner), askedQuestions);
     dialog.LoadControls(options);
     dialog.PageControl->setCurrentIndex(0);
     if (dialog.exec() != QDialog::Accepted)

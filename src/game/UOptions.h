@@ -2,8 +2,10 @@
 // The game's settings dialog: nine pages on which the player edits every setting except the main
 // window's geometry. Besides editing, it checks a chosen question folder and photos, previews the
 // colour schemes on a sample answer panel with the game's marking and reveal blink, restores the
-// defaults (on the pages only) and clears the high-score tables (at once).
+// defaults (on the pages only), clears the high-score tables and the memory of the questions asked
+// in recent games (both at once).
 
+#include "UAskedQuestions.h"
 #include "UHighScores.h"
 #include "UTypes.h"
 
@@ -37,9 +39,11 @@ class TfrmOptions : public QDialog
 {
     Q_OBJECT
 public:
-    // `highScores` are the main window's tables: clearing them acts on them at once. `appDir` is
-    // the program's folder, where the default question set lives.
-    TfrmOptions(THighScoreTables &highScores, const QString &appDir, QWidget *parent = nullptr);
+    // `highScores` are the main window's tables and `askedQuestions` the game's memory of recent
+    // questions (none: nothing to clear): clearing them acts on them at once. `appDir` is the
+    // program's folder, where the default question set lives.
+    TfrmOptions(THighScoreTables &highScores, const QString &appDir, QWidget *parent = nullptr,
+                TAskedQuestions *askedQuestions = nullptr);
 
     void LoadControls(const TOptions &o);
     TOptions StoreControls() const;
@@ -113,6 +117,7 @@ public:
     QLineEdit *EditDataFile = nullptr;
     QToolButton *sbOpenDataFile = nullptr;
     QLabel *Label11 = nullptr;
+    QPushButton *btnResetQuestions = nullptr;
 
     QCheckBox *cbShowTimer = nullptr;
     QCheckBox *cbShowLog = nullptr;
@@ -173,6 +178,7 @@ public slots:
     void Timer3Timer();
     void btnDefaultsClick();
     void btnResetHighClick();
+    void btnResetQuestionsClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -192,13 +198,15 @@ private:
     QString DefaultFolder() const;
 
     THighScoreTables &m_highScores;
+    TAskedQuestions *m_askedQuestions = nullptr;
     QString m_appDir;
     TColor m_borderColor = 0;
 };
 
 // Edits `options` in a dialog over `owner`; true when the dialog was closed with OK (`options` then holds the new record),
-// false otherwise (`options` unchanged). A clearing of `highScores` stays either way.
-bool ShowOptions(TOptions &options, THighScoreTables &highScores, const QString &appDir, QWidget *owner = nullptr);
+// false otherwise (`options` unchanged). A clearing of `highScores` or `askedQuestions` stays either way.
+bool ShowOptions(TOptions &options, THighScoreTables &highScores, const QString &appDir, QWidget *owner = nullptr,
+                 TAskedQuestions *askedQuestions = nullptr);
 
 // The dialog's messages.
 inline const QString kIncompleteFolderText =
@@ -211,3 +219,7 @@ inline const QString kAskDefaultsText =
 inline const QString kDefaultsDoneText = QStringLiteral("Az alapértékek visszaállítása megtörtént.");
 inline const QString kAskResetHighText = QStringLiteral("Biztosan le akarod nullázni a dicsőségtáblát?");
 inline const QString kResetHighDoneText = QStringLiteral("A dicsőségtábla lenullázása megtörtént.");
+inline const QString kResetQuestionsCaption = QStringLiteral("Kérdések újrakezdése");
+inline const QString kResetQuestionsInfo =
+    QStringLiteral("A legutóbbi játékokban feltett kérdések csak akkor jönnek újra, ha elfogytak a többiek.");
+inline const QString kResetQuestionsDoneText = QStringLiteral("A kérdések újrakezdése megtörtént.");

@@ -729,6 +729,33 @@ private slots:
         QCOMPARE(tables, filledTables());
     }
 
+    // The memory of recent questions is cleared at once, on the question folder's page, and stays
+    // cleared whatever the dialog's answer; the settings are not touched.
+    void resetQuestionsClearsTheMemoryAtOnce()
+    {
+        THighScoreTables tables = filledTables();
+        TAskedQuestions asked;
+        asked.Add(1, 2);
+        asked.Add(3, 4);
+        TOptions options = changedOptions();
+        const TOptions before = options;
+        ModalDriver driver;
+        driver.then([](QDialog *d) {
+            auto *dialog = qobject_cast<TfrmOptions *>(d);
+            QCOMPARE(dialog->btnResetQuestions->parentWidget(), dialog->TabGameMode);
+            QCOMPARE(dialog->btnResetQuestions->text(), QStringLiteral("Kérdések újrakezdése"));
+            dialog->btnResetQuestions->click();
+            dialog->reject();
+        });
+        driver.ok();
+        QVERIFY(!ShowOptions(options, tables, appDir(), nullptr, &asked));
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(driver.messages, QStringList{QStringLiteral("A kérdések újrakezdése megtörtént.")});
+        QVERIFY(asked.IsEmpty());
+        COMPARE_OPTIONS(options, before);
+        QCOMPARE(tables, filledTables());
+    }
+
     void okHandsBackTheNewRecord()
     {
         THighScoreTables tables{};

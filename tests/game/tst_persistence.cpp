@@ -234,6 +234,31 @@ private slots:
         QCOMPARE(main->HighScores[gmChaotic][0], stored);
     }
 
+    // The questions of the games played are remembered at exit and known again at the next start;
+    // a stored value that is no list is dropped at start.
+    void askedQuestionsSurviveARestart()
+    {
+        TAppFolder app;
+        gamewindow::storeOptions(gamewindow::quietOptions());
+        const QString key = AskedQuestionsGroup + QLatin1Char('/') + AskedQuestionsValue;
+        OpenSettingsStore()->setValue(key, QStringLiteral("nem lista"));
+        auto main = gamewindow::startMain(app.path());
+        QVERIFY(main->Session().AskedQuestions().IsEmpty());
+        QVERIFY(!OpenSettingsStore()->contains(key));
+
+        main->NewGame();
+        ModalDriver driver;
+        driver.then(gamewindow::pressEscape);
+        main->StopGame();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        const QList<TAskedQuestion> asked = main->Session().AskedQuestions().Entries();
+        QCOMPARE(asked.size(), 1);
+        main.reset();
+
+        main = gamewindow::startMain(app.path());
+        QCOMPARE(main->Session().AskedQuestions().Entries(), asked);
+    }
+
     void windowPlaceSurvivesARestart()
     {
         TAppFolder app;

@@ -68,6 +68,8 @@ public:
     const TQuestionRecord &Question() const { return m_question; }
     const TGameLog &Log() const { return m_log; }
     const TQuestionBank &Bank() const { return m_bank; }
+    // The questions asked in recent games; the window loads, stores and clears them.
+    TAskedQuestions &AskedQuestions() { return m_bank.Asked; }
     TDateTime GameTime() const { return m_gameTime; }
     TDateTime GameStart() const { return m_gameStart; }
     TDateTime GameEnd() const { return m_gameEnd; }

@@ -173,47 +173,92 @@ QString ChooseQuestionSource(TQuestionBank &bank, TOptions &options, const QStri
     return warning;
 }
 
-TReadQuestionResult ReadRandomQuestion(const QString &path, TQuestionRecord &record, int &lineNumber)
-{
-    record = TQuestionRecord();
-    record.Correct = 1;
-    lineNumber = 0;
-    if (TrimText(path).isEmpty())
-        return rqNoFileName;
+namespace {
+// Most draws meet a fresh question at once; these few random tries cost no more than the plain
+// draw, and the scan of every line is left to files that are mostly asked.
+constexpr int kFreshTries = 4;
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return rqReadError;
-    // The walker's block lives on the heap: 64 KiB is too much for some callers' stacks.
-    auto walker = std::make_unique<LineWalker>(file);
-
-    // Only lines whose very first character is "=" count; categories and the header do not
-    // matter here, and a blank before "=" makes a line no question line.
-    int count = 0;
-    if (!walker->walk([&](int, char first) {
-            if (first == '=')
-                ++count;
-            return false;
-        }))
-        return rqReadError;
-    if (count == 0)
-        return rqNoQuestion;
-
-    const int chosen = Random(count);
-    int seen = 0;
-    bool found = false;
-    if (!walker->rewind() || !walker->walk([&](int number, char first) {
-            if (first != '=' || seen++ != chosen)
+// The question lines of one file: counted once when opened, then read by their position among
+// them.
+class QuestionLines {
+public:
+    // rqOk, rqReadError or rqNoQuestion.
+    TReadQuestionResult open(const QString &path)
+    {
+        file_.setFileName(path);
+        if (!file_.open(QIODevice::ReadOnly))
+            return rqReadError;
+        // The walker's block lives on the heap: 64 KiB is too much for some callers' stacks.
+        walker_ = std::make_unique<LineWalker>(file_);
+        // Only lines whose very first character is "=" count; categories and the header do not
+        // matter here, and a blank before "=" makes a line no question line.
+        if (!walker_->walk([&](int, char first) {
+                if (first == '=')
+                    ++count_;
                 return false;
-            lineNumber = number;
-            found = true;
-            return true;
-        }))
-        return rqReadError;
-    QByteArray bytes;
-    if (!found || !walker->restOfLine(bytes)) // the file shrank between the passes
-        return rqReadError;
+            }))
+            return rqReadError;
+        return count_ == 0 ? rqNoQuestion : rqOk;
+    }
 
+    int count() const { return count_; }
+
+    // The index-th question line (from 0), without its line end, and its number in the file.
+    bool read(int index, QByteArray &line, int &lineNumber)
+    {
+        line.clear();
+        int seen = 0;
+        bool found = false;
+        if (!walker_->rewind() || !walker_->walk([&](int number, char first) {
+                if (first != '=' || seen++ != index)
+                    return false;
+                lineNumber = number;
+                found = true;
+                return true;
+            }))
+            return false;
+        return found && walker_->restOfLine(line); // not found: the file shrank since it was counted
+    }
+
+    // Calls onLine(line) with every question line in order; false on a read error.
+    template <typename OnLine>
+    bool forEach(OnLine &&onLine)
+    {
+        if (!walker_->rewind())
+            return false;
+        for (;;) {
+            bool atQuestion = false;
+            if (!walker_->walk([&](int, char first) {
+                    atQuestion = first == '=';
+                    return atQuestion;
+                }))
+                return false;
+            if (!atQuestion)
+                return true;
+            QByteArray line;
+            if (!walker_->restOfLine(line))
+                return false;
+            onLine(QByteArrayView(line));
+        }
+    }
+
+private:
+    QFile file_;
+    std::unique_ptr<LineWalker> walker_;
+    int count_ = 0;
+};
+
+// The question text of a question line as its bytes: before the first "^", empty without one
+// (as the line is split).
+QByteArrayView questionField(QByteArrayView line)
+{
+    line = line.sliced(1);
+    const qsizetype caret = line.indexOf('^');
+    return caret < 0 ? QByteArrayView() : line.first(caret);
+}
+
+TReadQuestionResult parseQuestionLine(const QByteArray &bytes, TQuestionRecord &record)
+{
     const QString line = DecodeCp1250(bytes);
     const TQst fields = ParseQstLine(QStringView(line).sliced(1));
     record.Question = TrimText(fields.Question);
@@ -236,6 +281,73 @@ TReadQuestionResult ReadRandomQuestion(const QString &path, TQuestionRecord &rec
         }
     }
     return rqNoCorrect;
+}
+} // namespace
+
+TReadQuestionResult ReadRandomQuestion(const QString &path, TQuestionRecord &record, int &lineNumber)
+{
+    record = TQuestionRecord();
+    record.Correct = 1;
+    lineNumber = 0;
+    if (TrimText(path).isEmpty())
+        return rqNoFileName;
+
+    QuestionLines lines;
+    if (const TReadQuestionResult opened = lines.open(path); opened != rqOk)
+        return opened;
+    QByteArray line;
+    if (!lines.read(Random(lines.count()), line, lineNumber))
+        return rqReadError;
+    return parseQuestionLine(line, record);
+}
+
+TReadQuestionResult ReadFreshQuestion(const QString &path, TAskedQuestions &asked, TQuestionRecord &record,
+                                      int &lineNumber, quint32 &questionKey)
+{
+    record = TQuestionRecord();
+    record.Correct = 1;
+    lineNumber = 0;
+    questionKey = 0;
+    if (TrimText(path).isEmpty())
+        return rqNoFileName;
+
+    QuestionLines lines;
+    if (const TReadQuestionResult opened = lines.open(path); opened != rqOk)
+        return opened;
+    const quint32 file = TAskedQuestions::FileKey(path);
+    const QSet<quint32> recent = asked.QuestionsOf(file);
+    const auto isFresh = [&](QByteArrayView line) {
+        return !recent.contains(TAskedQuestions::QuestionKey(questionField(line)));
+    };
+
+    QByteArray line;
+    bool fresh = false;
+    for (int attempt = 0; attempt < kFreshTries && !fresh; ++attempt) {
+        if (!lines.read(Random(lines.count()), line, lineNumber))
+            return rqReadError;
+        fresh = isFresh(line);
+    }
+    if (!fresh) {
+        QList<int> freshLines;
+        int index = 0;
+        if (!lines.forEach([&](QByteArrayView each) {
+                if (isFresh(each))
+                    freshLines.append(index);
+                ++index;
+            }))
+            return rqReadError;
+        int chosen = 0;
+        if (freshLines.isEmpty()) {
+            asked.ForgetFile(file);
+            chosen = Random(lines.count());
+        } else {
+            chosen = freshLines.at(Random(static_cast<int>(freshLines.size())));
+        }
+        if (!lines.read(chosen, line, lineNumber))
+            return rqReadError;
+    }
+    questionKey = TAskedQuestions::QuestionKey(questionField(line));
+    return parseQuestionLine(line, record);
 }
 
 void ShuffleAnswers(TQuestionRecord &record, int passes)
@@ -290,20 +402,26 @@ TDrawnQuestion DrawNextQuestion(TQuestionBank &bank, int level, const QString &d
         break;
     }
 
+    quint32 questionKey = 0;
+    const auto draw = [&] {
+        drawn.Result = ReadFreshQuestion(drawn.Path, bank.Asked, drawn.Record, drawn.LineNumber, questionKey);
+    };
     if (bank.GameMode == gmChaotic || bank.GameMode == gmDataFile) {
         // A small file may hold fewer questions than a game needs: after ten tries a repeat is
         // taken rather than searching forever.
         int draws = 0;
         do {
-            drawn.Result = ReadRandomQuestion(drawn.Path, drawn.Record, drawn.LineNumber);
+            draw();
             ++draws;
         } while (drawn.Result == rqOk && draws < kMaxRepeatDraws
                  && bank.IsUsedQuestion(drawn.Record.Question));
         if (drawn.Result == rqOk)
             bank.UsedQuestions.append(drawn.Record.Question);
     } else {
-        drawn.Result = ReadRandomQuestion(drawn.Path, drawn.Record, drawn.LineNumber);
+        draw();
     }
+    if (drawn.Result == rqOk)
+        bank.Asked.Add(TAskedQuestions::FileKey(drawn.Path), questionKey);
 
     if (bank.GameMode == gmDataFile) {
         bank.Difficulty = Random(8) + 5;

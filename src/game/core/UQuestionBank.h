@@ -1,6 +1,7 @@
 #pragma once
 // Where a game's questions come from, and the drawing of one question from a quiz-question file.
 
+#include "UAskedQuestions.h"
 #include "UTypes.h"
 
 #include <QString>
@@ -22,6 +23,7 @@ struct TQuestionBank {
     QString QuestionFolder;   // folder of the question set, always ending in a separator
     QStringList UsedQuestions; // question texts already served in this game (modes 1 and 2)
     int Difficulty = 6;       // of the question on screen; 6 between games
+    TAskedQuestions Asked;    // asked in recent games, kept from game to game
 
     // Case-insensitive, as the player sees two questions differing only in case as the same.
     bool IsUsedQuestion(const QString &question) const;
@@ -43,6 +45,13 @@ QString ChooseQuestionSource(TQuestionBank &bank, TOptions &options, const QStri
 // number of the chosen line (0 while none was chosen). Reads the file twice, caches nothing.
 TReadQuestionResult ReadRandomQuestion(const QString &path, TQuestionRecord &record, int &lineNumber);
 
+// Like ReadRandomQuestion, but the line is drawn among the questions that `asked` does not hold
+// for this file. When it holds them all, the file starts over: its questions are forgotten and the
+// draw is among all of them. `questionKey` receives the key of the chosen question, for `asked`
+// once the question is taken.
+TReadQuestionResult ReadFreshQuestion(const QString &path, TAskedQuestions &asked, TQuestionRecord &record,
+                                      int &lineNumber, quint32 &questionKey);
+
 // Exchanges random pairs of answers `passes` times, keeping Correct on the correct answer.
 void ShuffleAnswers(TQuestionRecord &record, int passes);
 
@@ -57,6 +66,7 @@ struct TDrawnQuestion {
     QString ErrorMessage;   // the fatal message when Result is not rqOk
 };
 
-// Draws the question of `level` by the bank's GameMode, sets bank.Difficulty and records the
-// question in UsedQuestions in modes 1 and 2. `dataFile` is the setting DataFile (mode 2).
+// Draws the question of `level` by the bank's GameMode among the questions not asked in recent
+// games, sets bank.Difficulty, records the question in bank.Asked and, in modes 1 and 2, in
+// UsedQuestions. `dataFile` is the setting DataFile (mode 2).
 TDrawnQuestion DrawNextQuestion(TQuestionBank &bank, int level, const QString &dataFile);

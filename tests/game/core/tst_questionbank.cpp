@@ -312,6 +312,109 @@ private slots:
         QCOMPARE(distinct.size(), distinctExpected);
     }
 
+    // The memory of recent games: the questions not asked yet come first, each once; when the
+    // file has no other left it starts over, forgetting only its own questions. The rows reach
+    // both ways of finding a fresh line: a few random tries, and the scan of a mostly asked file.
+    void freshDrawTakesTheOthersFirst_data()
+    {
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QList<int>>("askedBefore"); // question numbers, from 1
+
+        QTest::newRow("nothing asked") << 4 << QList<int>{};
+        QTest::newRow("a single question") << 1 << QList<int>{};
+        QTest::newRow("one asked") << 3 << QList<int>{2};
+        QTest::newRow("all but one asked") << 8 << QList<int>{1, 2, 3, 4, 6, 7, 8};
+        QTest::newRow("all asked") << 3 << QList<int>{1, 2, 3};
+    }
+    void freshDrawTakesTheOthersFirst()
+    {
+        QFETCH(int, questions);
+        QFETCH(QList<int>, askedBefore);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("szint.kvz"));
+        QString text = QStringLiteral("# KVZ\r\n<Kategória>\r\n");
+        for (int k = 1; k <= questions; ++k)
+            text += QStringLiteral("= Kérdés %1 ^&jó^rossz^rossz^rossz\r\n").arg(k);
+        writeCp1250(path, text + QStringLiteral("</Kategória>\r\n"));
+        const quint32 file = TAskedQuestions::FileKey(path);
+        const quint32 otherFile = TAskedQuestions::FileKey(dir.filePath(QStringLiteral("masik.kvz")));
+        const auto keyOf = [](int k) { return TAskedQuestions::QuestionKey(QStringLiteral("Kérdés %1").arg(k).toLatin1()); };
+
+        QSet<int> fresh;
+        for (int k = 1; k <= questions; ++k) {
+            if (!askedBefore.contains(k))
+                fresh.insert(k);
+        }
+        const bool startsOverAtOnce = fresh.isEmpty();
+        if (startsOverAtOnce)
+            fresh = QSet<int>(askedBefore.begin(), askedBefore.end());
+
+        for (int seed = 1; seed <= 25; ++seed) {
+            RandSeed(seed);
+            TAskedQuestions asked;
+            asked.Add(otherFile, keyOf(1));
+            for (int k : askedBefore)
+                asked.Add(file, keyOf(k));
+            QSet<int> drawn;
+            // Every fresh question once, then one more draw from a file that has run out.
+            for (int draw = 0; draw <= fresh.size(); ++draw) {
+                TQuestionRecord record;
+                int line = 0;
+                quint32 key = 0;
+                QCOMPARE(ReadFreshQuestion(path, asked, record, line, key), rqOk);
+                const int k = record.Question.section(QLatin1Char(' '), 1).toInt();
+                QCOMPARE(line, k + 2);
+                QCOMPARE(key, keyOf(k));
+                QCOMPARE(record.Answers[record.Correct], QStringLiteral("jó"));
+                const bool startedOver = draw == fresh.size() || (startsOverAtOnce && draw == 0);
+                if (startedOver) {
+                    QVERIFY(asked.QuestionsOf(file).isEmpty());
+                } else {
+                    QVERIFY2(fresh.contains(k) && !drawn.contains(k), qPrintable(record.Question));
+                    drawn.insert(k);
+                }
+                asked.Add(file, key);
+            }
+            QCOMPARE(asked.QuestionsOf(otherFile), QSet<quint32>{keyOf(1)});
+        }
+    }
+
+    // Games in a row in normal mode: each level's file runs out and starts over on its own.
+    void levelsStartOverOnTheirOwn()
+    {
+        QTemporaryDir dir;
+        makeQuestionSet(dir.path(), 2);
+        QString three = QStringLiteral("<Szint>\r\n");
+        for (int k = 1; k <= 3; ++k)
+            three += QStringLiteral("=L01/%1^&jó^rossz1^rossz2^rossz3\r\n").arg(k);
+        writeCp1250(dir.filePath(LevelFiles.at(0)), three + QStringLiteral("</Szint>\r\n"));
+
+        TQuestionBank bank;
+        bank.GameMode = gmNormal;
+        bank.QuestionFolder = dir.path() + QLatin1Char('/');
+        QList<QSet<QString>> seen(3);
+        for (int game = 1; game <= 3; ++game) {
+            for (int level = 1; level <= 3; ++level) {
+                const TDrawnQuestion drawn = DrawNextQuestion(bank, level, QString());
+                QCOMPARE(drawn.Result, rqOk);
+                seen[level - 1].insert(drawn.Record.Question);
+            }
+            if (game == 2) // the two-question levels have given both, the three-question one two
+                QCOMPARE((QList<qsizetype>{seen[0].size(), seen[1].size(), seen[2].size()}), (QList<qsizetype>{2, 2, 2}));
+        }
+        QCOMPARE(seen[0].size(), 3);
+        // The third game started levels 2 and 3 over: each remembers one question again, level 1
+        // all three.
+        const auto rememberedOf = [&](int level) {
+            return bank.Asked.QuestionsOf(TAskedQuestions::FileKey(bank.QuestionFolder + LevelFiles.at(level - 1))).size();
+        };
+        QCOMPARE(rememberedOf(1), 3);
+        QCOMPARE(rememberedOf(2), 1);
+        QCOMPARE(rememberedOf(3), 1);
+        QVERIFY(bank.UsedQuestions.isEmpty());
+    }
+
     void failedDrawMessages_data()
     {
         QTest::addColumn<int>("mode");
