@@ -1,6 +1,7 @@
 #include "UDialog.h"
 
 #include "UConsts.h"
+#include "UGameAccessible.h"
 #include "UImage.h"
 #include "UWait.h"
 
@@ -201,6 +202,7 @@ void TfrmDialog::paintEvent(QPaintEvent *event)
 void TfrmDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    DescribeDialog(this, PanelName->text(), PanelName);
     // The board may have asked for the focus just before (it is unlocked right before most
     // dialogs); the dialog's keys must come to the dialog.
     if (testAttribute(Qt::WA_ShowWithoutActivating))

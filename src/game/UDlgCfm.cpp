@@ -13,9 +13,11 @@ TfrmDlgCfm::TfrmDlgCfm(QWidget *parent)
     setObjectName(QStringLiteral("frmDlgCfm"));
 
     ImageYes = AddPictureButton("ImageYes", QRect(168, 156, 96, 35), PicButtonYes);
+    ImageYes->setAccessibleName(QStringLiteral("Igen"));
     connect(ImageYes, &TImage::clicked, this, &TfrmDlgCfm::ImageYesClick);
 
     ImageNo = AddPictureButton("ImageNo", QRect(328, 156, 91, 35), PicButtonNo);
+    ImageNo->setAccessibleName(QStringLiteral("Nem"));
     connect(ImageNo, &TImage::clicked, this, &TfrmDlgCfm::ImageNoClick);
 
     LabelText = AddTextLabel();

@@ -17,6 +17,7 @@ TfrmDlgTalk::TfrmDlgTalk(QWidget *parent)
     setObjectName(QStringLiteral("frmDlgTalk"));
 
     ImageOK = AddPictureButton("ImageOK", QRect(368, 158, 71, 31), PicButtonOK);
+    ImageOK->setAccessibleName(QStringLiteral("OK"));
     connect(ImageOK, &TImage::clicked, this, &TfrmDlgTalk::ImageOKClick);
 
     LabelText = AddTextLabel();

@@ -22,10 +22,12 @@ TfrmDlgTel::TfrmDlgTel(QWidget *parent)
     LabelText = AddTextLabel();
 
     ImageOK = AddPictureButton("ImageOK", QRect(368, 158, 71, 31), PicButtonOK);
+    ImageOK->setAccessibleName(QStringLiteral("OK"));
     ImageOK->hide();
     connect(ImageOK, &TImage::clicked, this, &TfrmDlgTel::ImageOKClick);
 
     ImageNext = AddPictureButton("ImageNext", QRect(148, 158, 139, 32), PicButtonNext);
+    ImageNext->setAccessibleName(QStringLiteral("Tovább"));
     connect(ImageNext, &TImage::clicked, this, &TfrmDlgTel::ImageNextClick);
 
     Timer1.setObjectName(QStringLiteral("Timer1"));

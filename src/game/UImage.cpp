@@ -1,11 +1,17 @@
 #include "UImage.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
 TImage::TImage(QWidget *parent)
     : QWidget(parent)
 {
+}
+
+bool TImage::IsButton() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TImage::clicked));
 }
 
 void TImage::SetPicture(const QPixmap &picture)

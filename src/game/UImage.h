@@ -24,6 +24,9 @@ public:
     // The widget takes the size of each picture it is given (picture buttons).
     void SetAutoSize(bool autoSize);
 
+    // A picture whose clicks something listens to: a picture button.
+    bool IsButton() const;
+
     int Tag() const { return m_tag; }
     void SetTag(int tag) { m_tag = tag; }
 

@@ -115,6 +115,7 @@ TfrmInputName::TfrmInputName(QWidget *parent)
     LimitToStorableName(EditName);
 
     ImageOK = AddPictureButton("ImageOK", QRect(368, 158, 71, 31), PicButtonOK);
+    ImageOK->setAccessibleName(QStringLiteral("OK"));
     connect(ImageOK, &TImage::clicked, this, &TfrmInputName::ImageOKClick);
 
     SetPanelName(kPlayer);

@@ -1,6 +1,7 @@
 #include "UMain.h"
 
 #include "UConsts.h"
+#include "UGameAccessible.h"
 #include "UGamePictures.h"
 #include "UGameSounds.h"
 #include "UImage.h"
@@ -315,6 +316,8 @@ void TfrmMain::CreateControls()
     ImageOutOfGame = makeImage(PanelRight, QStringLiteral("ImageOutOfGame"), QRect(47, 532, 71, 45));
     ImageOutOfGame->setCursor(Qt::PointingHandCursor);
     connect(ImageOutOfGame, &TImage::clicked, this, &TfrmMain::StopGame);
+
+    NameBoardControls(*this);
 }
 
 void TfrmMain::CreateMenu()

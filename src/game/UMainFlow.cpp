@@ -11,6 +11,7 @@
 #include "UDlgStop.h"
 #include "UDlgWon.h"
 #include "UDlgWon40.h"
+#include "UGameAccessible.h"
 #include "UImage.h"
 #include "UMessages.h"
 #include "UMoneyGrid.h"
@@ -228,6 +229,9 @@ void TfrmMain::ShowQuestion(const TQuestionRecord &question)
     LabelQst->setText(question.Question);
     for (int answer = 1; answer <= 4; ++answer)
         AnswerLabels[static_cast<size_t>(answer - 1)]->setText(question.Answers[answer]);
+    AnnounceChange(PanelQst);
+    for (TVelmarPanel *panel : AnswerPanels)
+        AnnounceChange(panel);
     // The ladder takes the keys A to D during a game.
     MoneyGrid->setFocus();
 }
@@ -242,6 +246,7 @@ void TfrmMain::ShowPanels()
 void TfrmMain::UpdateLadder()
 {
     MoneyGrid->update();
+    AnnounceChange(MoneyGrid, QAccessible::DescriptionChanged);
 }
 
 void TfrmMain::HideGameBoard()

@@ -11,6 +11,7 @@
 #include "UDlgOutOfGame.h"
 #include "UDlgPublic.h"
 #include "UDlgTel.h"
+#include "UGameAccessible.h"
 #include "UImage.h"
 #include "VelmarPanel.h"
 
@@ -63,6 +64,7 @@ void TfrmMain::ShowLifeline(int lifeline, bool available)
     QAction *item = std::array<QAction *, 3>{miHelp5050, miHelpPhone, miHelpPublic}[i];
     button->SetPicture(Bitmaps[static_cast<size_t>(available ? availablePictures[i] : usedPictures[i])]);
     button->setCursor(available ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    button->setAccessibleDescription(available ? QString() : kLifelineUsedText);
     item->setEnabled(available);
 }
 
@@ -118,6 +120,7 @@ void TfrmMain::ShowAudienceChart(const TAudienceVotes &votes)
         DrawAudienceChart(painter, votes, JpegPictures[jpgPercent].toImage());
     }
     ImagePercent->SetPicture(QPixmap::fromImage(chart));
+    DescribeAudienceChart(ImagePercent, votes);
     if (PanelPercent->isHidden())
         PanelPercent->show();
 }

@@ -1,3 +1,4 @@
+#include "UGameAccessible.h"
 #include "UMain.h"
 #include "UMessages.h"
 #include "UMiscUtils.h"
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     UseHungarianQtTexts();
+    InstallGameAccessibility();
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!ScreenLargeEnough(screen ? screen->size() : QSize())) {
