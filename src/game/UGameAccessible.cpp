@@ -153,7 +153,7 @@ TMoneyGrid *TLadderAccessible::grid() const
 int TLadderAccessible::level() const
 {
     const auto *main = qobject_cast<const TfrmMain *>(grid()->window());
-    return main ? main->Session().Level() : 0;
+    return main && main->HasSession() ? main->Session().Level() : 0;
 }
 
 QString TLadderAccessible::rowText(int row) const

@@ -76,6 +76,8 @@ public:
     // The game on the board.
     TGameSession &Session() { return *m_session; }
     const TGameSession &Session() const { return *m_session; }
+    // False while the window is being made (a screen reader may ask about the board by then).
+    bool HasSession() const { return m_session != nullptr; }
 
     // ---- what the window keeps for the game -------------------------------------------------
     QString AppDir;

@@ -234,8 +234,8 @@ private slots:
         QCOMPARE(main->HighScores[gmChaotic][0], stored);
     }
 
-    // The questions of the games played are remembered at exit and known again at the next start;
-    // a stored value that is no list is dropped at start.
+    // The questions of the games played are remembered and known again at the next start; a
+    // stored value that is no list is dropped at start.
     void askedQuestionsSurviveARestart()
     {
         TAppFolder app;
@@ -253,6 +253,8 @@ private slots:
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
         const QList<TAskedQuestion> asked = main->Session().AskedQuestions().Entries();
         QCOMPARE(asked.size(), 1);
+        // Kept as soon as the game is over, in case the program does not end normally.
+        QCOMPARE(LoadAskedQuestions(*OpenSettingsStore()).Entries(), asked);
         main.reset();
 
         main = gamewindow::startMain(app.path());
