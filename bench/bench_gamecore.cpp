@@ -37,7 +37,11 @@ bool writeQuizFile(const QString &path)
         if (i % 100 == 0)
             bytes += "<Kategória " + QByteArray::number(i / 100) + ">\r\n";
         EncodeCp1250(QStringLiteral("=%1^%2^&%3^%4^%5\r\n")
-                         .arg(questionText(i)).arg(1000 + i % 7).arg(1100 + i % 11).arg(1200 + i % 13).arg(1300 + i % 17),
+                         .arg(questionText(i))
+                         .arg(1000 + i % 7)
+                         .arg(1100 + i % 11)
+                         .arg(1200 + i % 13)
+                         .arg(1300 + i % 17),
                      bytes);
         if (i % 100 == 99)
             bytes += "</Kategória " + QByteArray::number(i / 100) + ">\r\n";
@@ -161,7 +165,8 @@ int main(int argc, char *argv[])
         std::printf("  ReadRandomQuestion failed or drew other questions than the plain reader\n");
         return 1;
     }
-    const bool plainMet = bench::reportRatio("ReadRandomQuestion / two block-read passes", measured, baseline, 1.5);
+    const bool plainMet =
+        bench::reportRatio("ReadRandomQuestion / two block-read passes", measured, baseline, 1.5);
 
     // Every 50th question was asked lately: one draw in fifty meets one and draws again.
     TAskedQuestions asked;
@@ -182,7 +187,7 @@ int main(int argc, char *argv[])
                 int line = 0;
                 quint32 key = 0;
                 freshOk = ReadFreshQuestion(path, asked, record, line, key) == rqOk
-                          && !remembered.contains(record.Question) && freshOk;
+                    && !remembered.contains(record.Question) && freshOk;
             }
         },
         [&] {
@@ -194,7 +199,7 @@ int main(int argc, char *argv[])
         std::printf("  ReadFreshQuestion failed or drew a question asked lately\n");
         return 1;
     }
-    const bool freshMet = bench::reportRatio("ReadFreshQuestion, 2000 asked / two block-read passes", measuredFresh,
-                                             baselineFresh, 1.5);
+    const bool freshMet = bench::reportRatio("ReadFreshQuestion, 2000 asked / two block-read passes",
+                                             measuredFresh, baselineFresh, 1.5);
     return plainMet && freshMet ? 0 : 1;
 }

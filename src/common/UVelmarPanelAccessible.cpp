@@ -8,8 +8,7 @@
 
 TVelmarPanelAccessible::TVelmarPanelAccessible(TVelmarPanel *panel)
     : QAccessibleWidget(panel, QAccessible::StaticText)
-{
-}
+{}
 
 TVelmarPanel *TVelmarPanelAccessible::panel() const
 {

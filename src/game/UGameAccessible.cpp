@@ -18,7 +18,10 @@ namespace {
 class TLadderRowAccessible : public QAccessibleInterface
 {
 public:
-    TLadderRowAccessible(TMoneyGrid *grid, int row) : m_grid(grid), m_row(row) {}
+    TLadderRowAccessible(TMoneyGrid *grid, int row)
+        : m_grid(grid)
+        , m_row(row)
+    {}
 
     bool isValid() const override { return !m_grid.isNull(); }
     QObject *object() const override { return nullptr; }
@@ -41,7 +44,8 @@ public:
     {
         if (!m_grid)
             return QRect();
-        const QRect row = m_grid->CellRect(0, m_row).united(m_grid->CellRect(m_grid->ColumnCount() - 1, m_row));
+        const QRect row =
+            m_grid->CellRect(0, m_row).united(m_grid->CellRect(m_grid->ColumnCount() - 1, m_row));
         return QRect(m_grid->mapToGlobal(row.topLeft()), row.size());
     }
 
@@ -136,8 +140,7 @@ void DescribeDialog(QDialog *dialog, const QString &speaker, const QWidget *name
 
 TLadderAccessible::TLadderAccessible(TMoneyGrid *grid)
     : QAccessibleWidget(grid, QAccessible::List)
-{
-}
+{}
 
 TLadderAccessible::~TLadderAccessible()
 {
@@ -187,7 +190,8 @@ QAccessibleInterface *TLadderAccessible::child(int index) const
         return nullptr;
     auto id = m_rows.constFind(index);
     if (id == m_rows.constEnd())
-        id = m_rows.insert(index, QAccessible::registerAccessibleInterface(new TLadderRowAccessible(grid(), index)));
+        id = m_rows.insert(index,
+                           QAccessible::registerAccessibleInterface(new TLadderRowAccessible(grid(), index)));
     return QAccessible::accessibleInterface(*id);
 }
 
@@ -209,8 +213,7 @@ QAccessibleInterface *TLadderAccessible::childAt(int x, int y) const
 
 TImageAccessible::TImageAccessible(TImage *image)
     : QAccessibleWidget(image, QAccessible::Graphic)
-{
-}
+{}
 
 TImage *TImageAccessible::image() const
 {

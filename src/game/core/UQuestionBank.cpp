@@ -180,7 +180,8 @@ constexpr int kFreshTries = 4;
 
 // The question lines of one file: counted once when opened, then read by their position among
 // them.
-class QuestionLines {
+class QuestionLines
+{
 public:
     // rqOk, rqReadError or rqNoQuestion.
     TReadQuestionResult open(const QString &path)
