@@ -235,7 +235,7 @@ private slots:
     }
 
     // The questions of the games played are remembered and known again at the next start; a
-    // stored value that is no list is dropped at start.
+    // stored value that is no list is replaced at start.
     void askedQuestionsSurviveARestart()
     {
         TAppFolder app;
@@ -244,7 +244,7 @@ private slots:
         OpenSettingsStore()->setValue(key, QStringLiteral("nem lista"));
         auto main = gamewindow::startMain(app.path());
         QVERIFY(main->Session().AskedQuestions().IsEmpty());
-        QVERIFY(!OpenSettingsStore()->contains(key));
+        QCOMPARE(OpenSettingsStore()->value(key).toString(), QString()); // an empty list in its place
 
         main->NewGame();
         ModalDriver driver;
