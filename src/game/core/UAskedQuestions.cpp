@@ -39,6 +39,11 @@ quint32 TAskedQuestions::QuestionKey(QByteArrayView question)
     return fnv1a(question.sliced(begin, end - begin));
 }
 
+bool TAskedQuestions::Contains(quint32 file, quint32 question) const
+{
+    return m_entries.contains(TAskedQuestion{file, question});
+}
+
 QSet<quint32> TAskedQuestions::QuestionsOf(quint32 file) const
 {
     QSet<quint32> keys;

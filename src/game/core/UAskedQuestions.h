@@ -32,6 +32,7 @@ public:
     bool IsEmpty() const { return m_entries.isEmpty(); }
     int Count() const { return static_cast<int>(m_entries.size()); }
     const QList<TAskedQuestion> &Entries() const { return m_entries; }
+    bool Contains(quint32 file, quint32 question) const;
     // The question keys remembered for one file.
     QSet<quint32> QuestionsOf(quint32 file) const;
 

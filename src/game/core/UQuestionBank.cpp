@@ -316,19 +316,18 @@ TReadQuestionResult ReadFreshQuestion(const QString &path, TAskedQuestions &aske
     if (const TReadQuestionResult opened = lines.open(path); opened != rqOk)
         return opened;
     const quint32 file = TAskedQuestions::FileKey(path);
-    const QSet<quint32> recent = asked.QuestionsOf(file);
-    const auto isFresh = [&](QByteArrayView line) {
-        return !recent.contains(TAskedQuestions::QuestionKey(questionField(line)));
-    };
-
     QByteArray line;
     bool fresh = false;
     for (int attempt = 0; attempt < kFreshTries && !fresh; ++attempt) {
         if (!lines.read(Random(lines.count()), line, lineNumber))
             return rqReadError;
-        fresh = isFresh(line);
+        fresh = !asked.Contains(file, TAskedQuestions::QuestionKey(questionField(line)));
     }
     if (!fresh) {
+        const QSet<quint32> recent = asked.QuestionsOf(file);
+        const auto isFresh = [&](QByteArrayView each) {
+            return !recent.contains(TAskedQuestions::QuestionKey(questionField(each)));
+        };
         QList<int> freshLines;
         int index = 0;
         if (!lines.forEach([&](QByteArrayView each) {
