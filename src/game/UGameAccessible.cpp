@@ -110,6 +110,24 @@ void AnnounceChange(QWidget *control, QAccessible::Event event)
     QAccessible::updateAccessibility(&changed);
 }
 
+void DescribeAnswerLook(QWidget *panel, TAnswerLook look)
+{
+    QString description = panel->accessibleDescription();
+    if (look == TAnswerLook::Good)
+        description = kAnswerCorrectText;
+    else if (look == TAnswerLook::Marked && description != kAnswerCorrectText)
+        description = kAnswerMarkedText;
+    // Only a change is told: the blink must not make a screen reader repeat itself.
+    if (description != panel->accessibleDescription())
+        panel->setAccessibleDescription(description);
+}
+
+void ClearAnswerLook(QWidget *panel)
+{
+    if (!panel->accessibleDescription().isEmpty())
+        panel->setAccessibleDescription(QString());
+}
+
 void DescribeAudienceChart(QWidget *chart, const TAudienceVotes &votes)
 {
     QStringList parts;

@@ -5,6 +5,7 @@
 // they cannot be used; the board's controls by name; the presenter's dialogs by their speaker and
 // their text. The hexagonal panels have their own interface (UVelmarPanelAccessible).
 
+#include "UGameView.h"
 #include "ULifelines.h"
 
 #include <QAccessibleWidget>
@@ -18,6 +19,8 @@ class TMoneyGrid;
 inline const QString kLadderName = QStringLiteral("Nyereménylétra");
 inline const QString kAudienceChartName = QStringLiteral("Közönség szavazata");
 inline const QString kLifelineUsedText = QStringLiteral("Felhasználva");
+inline const QString kAnswerMarkedText = QStringLiteral("Megjelölve");
+inline const QString kAnswerCorrectText = QStringLiteral("Helyes válasz");
 
 // Installs the interfaces of the hexagonal panels, the ladder and the pictures, once.
 void InstallGameAccessibility();
@@ -27,6 +30,11 @@ void NameBoardControls(TfrmMain &main);
 
 // Tells a screen reader that what a control says has changed (a new question, a new level).
 void AnnounceChange(QWidget *control, QAccessible::Event event = QAccessible::NameChanged);
+
+// What an answer's look tells, as its description: marked, then shown as the correct one (the
+// reveal's blink does not take that back); a new question clears it.
+void DescribeAnswerLook(QWidget *panel, TAnswerLook look);
+void ClearAnswerLook(QWidget *panel);
 
 // The audience's votes in words, for the chart that shows them.
 void DescribeAudienceChart(QWidget *chart, const TAudienceVotes &votes);

@@ -113,6 +113,8 @@ void TfrmMain::PaintAnswer(int answer, TAnswerLook look)
         PaintAnswer(answer, c.GoodPanelColor, c.GoodLetterColor, c.GoodTextColor);
         break;
     }
+    if (answer >= 1 && answer <= 4)
+        DescribeAnswerLook(AnswerPanels[static_cast<size_t>(answer - 1)], look);
 }
 
 void TfrmMain::ApplyAnswerColors()
@@ -235,8 +237,10 @@ void TfrmMain::ShowQuestion(const TQuestionRecord &question)
     for (int answer = 1; answer <= 4; ++answer)
         AnswerLabels[static_cast<size_t>(answer - 1)]->setText(question.Answers[answer]);
     AnnounceChange(PanelQst);
-    for (TVelmarPanel *panel : AnswerPanels)
+    for (TVelmarPanel *panel : AnswerPanels) {
+        ClearAnswerLook(panel);
         AnnounceChange(panel);
+    }
     // The ladder takes the keys A to D during a game.
     MoneyGrid->setFocus();
 }

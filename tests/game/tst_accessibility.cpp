@@ -169,12 +169,60 @@ private slots:
         QCOMPARE(votes.captured(1).toInt() + votes.captured(2).toInt() + votes.captured(3).toInt() + votes.captured(4).toInt(), 100);
 
         // The correct answer chosen through the screen reader marks it, as a click does.
-        press(main->AnswerPanels[static_cast<size_t>(question.Correct - 1)]);
+        TVelmarPanel *correct = main->AnswerPanels[static_cast<size_t>(question.Correct - 1)];
+        QVERIFY(accessible(correct)->text(QAccessible::Description).isEmpty());
+        press(correct);
         QCOMPARE(main->Session().PlayerAnswer(), int(question.Correct));
         QVERIFY(main->Timer1.isActive());
+        QCOMPARE(accessible(correct)->text(QAccessible::Description), QStringLiteral("Megjelölve"));
         // While the suspense runs the board is locked: nothing can be pressed.
         QVERIFY(accessible(main->ImageHelpPhone)->state().disabled);
         main->Timer1.stop();
+    }
+
+    // After the reveal a screen reader can tell which answer was marked and which one is the
+    // correct one; the reveal's blink does not take that back, the next question clears it.
+    void revealTellsTheCorrectAnswer_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("told"); // the correct answer's description / the marked one's
+
+        QTest::newRow("wrong answer") << false << QStringLiteral("Helyes válasz/Megjelölve");
+        QTest::newRow("right answer") << true << QStringLiteral("Helyes válasz/Helyes válasz");
+    }
+    void revealTellsTheCorrectAnswer()
+    {
+        QFETCH(bool, right);
+        QFETCH(QString, told);
+
+        TAppFolder app;
+        gamewindow::storeOptions(silentOptions());
+        auto main = gamewindow::startMain(app.path());
+        main->show();
+        main->NewGame();
+        const int correct = main->Session().CorrectAnswer();
+        const int marked = right ? correct : (correct == 1 ? 2 : 1);
+        const auto description = [&](int answer) {
+            return accessible(main->AnswerPanels[static_cast<size_t>(answer - 1)])->text(QAccessible::Description);
+        };
+        main->PanelClick(marked);
+        ModalDriver driver;
+        QStringList seen;
+        driver.then([&](QDialog *d) { // the correct-answer dialog, or the end of the game
+            for (int step = 0; step < 2; ++step) { // the correct answer shows, then blinks back
+                main->Timer2Timer();
+                seen << description(correct) + QLatin1Char('/') + description(marked);
+            }
+            gamewindow::pressEscape(d);
+        });
+        main->Timer1Timer();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(seen, (QStringList{told, told}));
+        if (!right)
+            main->NewGame();
+        QCOMPARE(main->Session().Level(), right ? 2 : 1);
+        for (int answer = 1; answer <= 4; ++answer)
+            QVERIFY(description(answer).isEmpty());
     }
 
     // The ladder lists the fifteen prizes, top prize first, with the question being played
