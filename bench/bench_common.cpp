@@ -314,11 +314,11 @@ int main(int argc, char *argv[])
     ok = same("LoadQstFile", a, b) && loaded == document && ok;
     ok = bench::reportRatio("LoadQstFile / plain loader", loadMs, plainLoadMs, 1.5) && ok;
 
-    // Writing: the bytes of the file, without the file.
+    // Writing: the bytes of the file, without the file. Short runs: the best of more rounds.
     QByteArray encoded;
     QByteArray plainBytes;
     const auto [encodeMs, plainEncodeMs] = bench::bestOfBoth([&] { EncodeQstFile(fkNormal, document, encoded); },
-                                                             [&] { plainBytes = plainEncode(document); });
+                                                             [&] { plainBytes = plainEncode(document); }, 15);
     bench::Checksum c, d;
     c.add(QByteArrayView(encoded));
     d.add(QByteArrayView(plainBytes));
@@ -328,7 +328,7 @@ int main(int argc, char *argv[])
     QByteArray csv;
     QByteArray plainCsvBytes;
     const auto [csvMs, plainCsvMs] = bench::bestOfBoth([&] { ExportCsvBytes(document, csv); },
-                                                       [&] { plainCsvBytes = plainCsv(document); });
+                                                       [&] { plainCsvBytes = plainCsv(document); }, 15);
     bench::Checksum e, f;
     e.add(QByteArrayView(csv));
     f.add(QByteArrayView(plainCsvBytes));

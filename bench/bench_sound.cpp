@@ -23,7 +23,7 @@ namespace {
 // The game's own sounds when all of them are there, else the test fixtures under their names.
 QStringList SoundFiles(QString *source)
 {
-    const QDir root = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral(".."));
+    const QDir root(QStringLiteral(ZORBEL_SOURCE_DIR));
     const QDir data(root.filePath(QStringLiteral("data/soundfx")));
     QStringList files;
     bool complete = true;
@@ -45,18 +45,23 @@ QStringList SoundFiles(QString *source)
 }
 
 // What libmpg123 does at least to decode a file into 16-bit stereo at its own rate: its handle,
-// the output format fixed, one buffer as long as the file says, filled by mpg123_read.
-std::vector<qint16> DecodeWithMpg123Alone(const QString &path, long *rate)
+// the output format fixed before the file is opened, one buffer as long as the file says (left
+// uninitialised, as the decoder's), filled by mpg123_read.
+TSamples DecodeWithMpg123Alone(const QString &path, long *rate)
 {
-    std::vector<qint16> samples;
+    TSamples samples;
     mpg123_handle *mh = mpg123_new(nullptr, nullptr);
     mpg123_param(mh, MPG123_ADD_FLAGS, MPG123_FORCE_STEREO | MPG123_QUIET, 0);
+    mpg123_format_none(mh);
+    const long *rates = nullptr;
+    size_t rateCount = 0;
+    mpg123_rates(&rates, &rateCount);
+    for (size_t i = 0; i < rateCount; ++i)
+        mpg123_format(mh, rates[i], MPG123_STEREO, MPG123_ENC_SIGNED_16);
     if (mpg123_open(mh, QFile::encodeName(path).constData()) == MPG123_OK) {
         int channels = 0;
         int encoding = 0;
         mpg123_getformat(mh, rate, &channels, &encoding);
-        mpg123_format_none(mh);
-        mpg123_format(mh, *rate, MPG123_STEREO, MPG123_ENC_SIGNED_16);
         const off_t length = mpg123_length(mh);
         samples.resize(static_cast<size_t>(std::max<off_t>(length, 1 << 16)) * 2 + 4608);
         size_t used = 0;
@@ -122,34 +127,57 @@ int main(int argc, char *argv[])
     std::printf("  decoding %lld files: %s\n", static_cast<long long>(files.size()), qPrintable(source));
     bool ok = true;
 
-    // Every file decoded, as the game does with each sound it plays; the two are timed in turns.
+    // Every file decoded, as the game does with each sound it plays; the two are timed in turns,
+    // each keeping every sound it decoded. What the other side holds is freed before each timed
+    // run, so that neither finds memory the other just gave back.
     std::vector<std::unique_ptr<TPcm>> pcms;
+    std::vector<TSamples> alone;
     qint64 layerFrames = 0;
     qint64 aloneFrames = 0;
     bool resampled = false;
-    const auto [layerMs, aloneMs] = bench::bestOfBoth(
-        [&] {
-            pcms.clear();
-            layerFrames = 0;
-            for (const QString &f : files) {
-                auto pcm = std::make_unique<TPcm>();
-                if (DecodeMp3(f, TSoundLayer::kMixRate, *pcm)) {
-                    layerFrames += pcm->Frames();
-                    resampled = resampled || pcm->FileRate != pcm->Rate;
-                    pcms.push_back(std::move(pcm));
-                }
+    const auto decodeAll = [&] {
+        layerFrames = 0;
+        for (const QString &f : files) {
+            auto pcm = std::make_unique<TPcm>();
+            if (DecodeMp3(f, TSoundLayer::kMixRate, *pcm)) {
+                layerFrames += pcm->Frames();
+                resampled = resampled || pcm->FileRate != pcm->Rate;
+                pcms.push_back(std::move(pcm));
             }
-        },
-        [&] {
-            aloneFrames = 0;
-            for (const QString &f : files) {
-                long rate = 0;
-                aloneFrames += static_cast<qint64>(DecodeWithMpg123Alone(f, &rate).size() / 2);
-            }
-        });
+        }
+    };
+    const auto decodeAlone = [&] {
+        aloneFrames = 0;
+        for (const QString &f : files) {
+            long rate = 0;
+            alone.push_back(DecodeWithMpg123Alone(f, &rate));
+            aloneFrames += static_cast<qint64>(alone.back().size() / 2);
+        }
+    };
+    const auto freeBoth = [&] {
+        pcms.clear();
+        alone.clear();
+    };
+    const auto [layerMs, aloneMs] = bench::bestOfBoth(decodeAll, decodeAlone, 5, freeBoth);
+    freeBoth();
+    decodeAll();
+    decodeAlone();
+    bench::Checksum layerSum, aloneSum;
+    for (const auto &pcm : pcms)
+        layerSum.add(QByteArrayView(reinterpret_cast<const char *>(pcm->Samples.data()),
+                                    static_cast<qsizetype>(pcm->Samples.size() * 2)));
+    for (const TSamples &samples : alone)
+        aloneSum.add(QByteArrayView(reinterpret_cast<const char *>(samples.data()),
+                                    static_cast<qsizetype>(samples.size() * 2)));
+    layerSum.print("decoded sounds");
     std::printf("  %lld frames decoded (libmpg123 alone: %lld)%s\n", static_cast<long long>(layerFrames),
                 static_cast<long long>(aloneFrames), resampled ? ", some resampled to the mixing rate" : "");
+    if (!resampled && layerSum.value() != aloneSum.value()) {
+        std::printf("  libmpg123 alone made other samples (checksum %016llx)\n", aloneSum.value());
+        ok = false;
+    }
     ok = bench::reportRatio("sound decode / libmpg123 alone", layerMs, aloneMs, 1.2) && ok;
+    alone.clear();
     if (pcms.empty())
         return 1;
 

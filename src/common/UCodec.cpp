@@ -1,7 +1,11 @@
 #include "UCodec.h"
 
 #include <array>
-#include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define ZORBEL_CODEC_SSE2
+#endif
 
 namespace {
 // Bytes 0x80..0xFF of Windows-1250. The five bytes the code page leaves undefined (81, 83, 88, 90,
@@ -39,27 +43,86 @@ const std::array<char16_t, 256> &full()
     return table;
 }
 
-// From a character below U+2200 (the highest the code page holds) to its byte, or -1; one table
-// for any text and one that also refuses the line breaks and byte 1A.
+// From every UTF-16 code unit to kEncodable plus its byte, or 0 when the code page cannot hold
+// it: one table for any text and one that also refuses the line breaks and byte 1A. A full table
+// needs no look at the character's range; left zero until the few entries are set, only the pages
+// that real text touches (the first kilobytes, those of U+20xx and U+2122) ever take memory.
+constexpr quint16 kEncodable = 0x100;
+using TReverseTable = std::array<quint16, 0x10000>;
 struct ReverseTables {
-    std::array<qint16, 0x2200> any;
-    std::array<qint16, 0x2200> line;
-    ReverseTables()
-    {
-        any.fill(-1);
-        for (int c = 0; c < 128; ++c)
-            any[c] = static_cast<qint16>(c);
-        for (int i = 0; i < 128; ++i)
-            any[kHighHalf[i]] = static_cast<qint16>(0x80 + i);
-        line = any;
-        line['\n'] = line[0x1a] = -1;
-    }
+    TReverseTable any;
+    TReverseTable line;
 };
+ReverseTables g_reverse;
 
 const ReverseTables &reverse()
 {
-    static const ReverseTables tables;
-    return tables;
+    static const bool filled = [] {
+        for (int c = 0; c < 128; ++c)
+            g_reverse.any[c] = static_cast<quint16>(kEncodable | c);
+        for (int i = 0; i < 128; ++i)
+            g_reverse.any[kHighHalf[i]] = static_cast<quint16>(kEncodable | (0x80 + i));
+        for (int c = 0; c < 128; ++c)
+            g_reverse.line[c] = g_reverse.any[c];
+        for (int i = 0; i < 128; ++i)
+            g_reverse.line[kHighHalf[i]] = g_reverse.any[kHighHalf[i]];
+        g_reverse.line['\n'] = g_reverse.line[0x1a] = 0;
+        return true;
+    }();
+    (void)filled;
+    return g_reverse;
+}
+
+// Encodes n characters into out and returns false when one of them is refused. With Note, also
+// tells whether `a` or `b` occurs.
+//
+// Most of the text is plain ASCII from space upwards, which every table keeps as it is: eight
+// characters at a time where the processor allows and that holds, through the table elsewhere,
+// without a branch per character (whether all could be encoded is gathered and looked at once
+// at the end).
+template <bool Note>
+bool encode(const TReverseTable &table, const char16_t *src, qsizetype n, char *out,
+            char16_t a = 0, char16_t b = 0, bool *found = nullptr)
+{
+    quint32 encodable = kEncodable;
+    bool noted = false;
+    qsizetype i = 0;
+#ifdef ZORBEL_CODEC_SSE2
+    const __m128i below = _mm_set1_epi16(0x20);
+    const __m128i above = _mm_set1_epi16(0x7f);
+    const __m128i va = _mm_set1_epi16(static_cast<short>(a));
+    const __m128i vb = _mm_set1_epi16(static_cast<short>(b));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
+        // Signed compares: a character from U+8000 up counts as below space, as it should.
+        __m128i other = _mm_or_si128(_mm_cmplt_epi16(v, below), _mm_cmpgt_epi16(v, above));
+        if constexpr (Note)
+            other = _mm_or_si128(other, _mm_or_si128(_mm_cmpeq_epi16(v, va), _mm_cmpeq_epi16(v, vb)));
+        if (_mm_movemask_epi8(other) == 0) {
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(v, v));
+            continue;
+        }
+        for (qsizetype k = i; k < i + 8; ++k) {
+            const char16_t u = src[k];
+            const quint16 byte = table[u];
+            encodable &= byte;
+            if constexpr (Note)
+                noted |= (u == a) | (u == b);
+            out[k] = static_cast<char>(byte);
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        const char16_t u = src[i];
+        const quint16 byte = table[u];
+        encodable &= byte;
+        if constexpr (Note)
+            noted |= (u == a) | (u == b);
+        out[i] = static_cast<char>(byte);
+    }
+    if constexpr (Note)
+        *found = noted;
+    return encodable != 0;
 }
 } // namespace
 
@@ -81,33 +144,24 @@ QString DecodeCp1250(QByteArrayView bytes)
 
 bool EncodeCp1250Into(QStringView text, char *out, bool singleLine)
 {
-    const auto &table = singleLine ? reverse().line : reverse().any;
-    const char16_t *src = reinterpret_cast<const char16_t *>(text.data());
-    const qsizetype n = text.size();
-    // Most of the text is plain ASCII from space upwards, which every table keeps as it is: four
-    // characters at a time where that holds, one by one through the table elsewhere.
-    qsizetype i = 0;
-    while (i < n) {
-        if (i + 4 <= n) {
-            quint64 four;
-            std::memcpy(&four, src + i, sizeof four);
-            const quint64 shifted = four + 0x0060006000600060ULL; // bit 7 of a lane: the character is >= 0x20
-            if ((four & 0xFF80FF80FF80FF80ULL) == 0 && (shifted & 0x0080008000800080ULL) == 0x0080008000800080ULL) {
-                out[i] = static_cast<char>(four);
-                out[i + 1] = static_cast<char>(four >> 16);
-                out[i + 2] = static_cast<char>(four >> 32);
-                out[i + 3] = static_cast<char>(four >> 48);
-                i += 4;
-                continue;
-            }
-        }
-        const char16_t u = src[i];
-        const qint16 b = u < table.size() ? table[u] : qint16(-1);
-        if (b < 0)
-            return false;
-        out[i++] = static_cast<char>(b);
+    return encode<false>(singleLine ? reverse().line : reverse().any, text.utf16(), text.size(), out);
+}
+
+char *EncodeCp1250Fields(const QStringView *texts, int count, const char *leads, char *out)
+{
+    const TReverseTable &table = reverse().line;
+    for (int i = 0; i < count; ++i) {
+        *out++ = leads[i];
+        if (!encode<false>(table, texts[i].utf16(), texts[i].size(), out))
+            return nullptr;
+        out += texts[i].size();
     }
-    return true;
+    return out;
+}
+
+bool EncodeCp1250Noting(QStringView text, char *out, QLatin1Char a, QLatin1Char b, bool &found)
+{
+    return encode<true>(reverse().any, text.utf16(), text.size(), out, a.unicode(), b.unicode(), &found);
 }
 
 bool EncodeCp1250(QStringView text, QByteArray &out, bool singleLine)
@@ -130,7 +184,7 @@ qsizetype FirstUnencodableCp1250(QStringView text)
     const auto &table = reverse().any;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
-        if (u >= table.size() || table[u] < 0)
+        if (table[u] == 0)
             return i;
     }
     return -1;

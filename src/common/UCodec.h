@@ -19,8 +19,15 @@ void DecodeCp1250Into(QByteArrayView bytes, QChar *out);
 // it was: lines end at the line feed.)
 bool EncodeCp1250(QStringView text, QByteArray &out, bool singleLine = false);
 // Encodes into out, which has room for text.size() bytes; false on a character that EncodeCp1250
-// refuses (what was written before it is left in out).
+// refuses (out then holds no meaningful text).
 bool EncodeCp1250Into(QStringView text, char *out, bool singleLine = false);
+// The single-line texts[0..count) one after the other, each after its lead byte leads[i], as the
+// fields of a line are written: returns where the writing ended, or nullptr when a text is
+// refused. One call for a whole line keeps the cost per field low.
+char *EncodeCp1250Fields(const QStringView *texts, int count, const char *leads, char *out);
+// EncodeCp1250Into for any text that also tells, in the same pass, whether the text holds `a` or
+// `b` (the CSV export quotes a field that holds its separator or a double quote).
+bool EncodeCp1250Noting(QStringView text, char *out, QLatin1Char a, QLatin1Char b, bool &found);
 bool CanEncodeCp1250(QStringView text);
 // Position of the first character the code page cannot hold, or -1.
 qsizetype FirstUnencodableCp1250(QStringView text);

@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 QString ReadFailedMessage(const QString &path)
 {
     return path + QStringLiteral("\r\n\r\nA fájl beolvasása sikertelen.");
@@ -198,45 +200,45 @@ QString UnstorableTextMessage(const QList<TCtg> &categories)
 
 bool EncodeQstFile(TQstFileKind kind, const QList<TCtg> &categories, QByteArray &out)
 {
-    qsizetype size = 16;
+    // Every byte of the file is known in advance: one buffer of the final size, written through
+    // a pointer.
+    const char *header = kind == fkSort ? kHeaderSort : kHeaderNormal;
+    const auto headerSize = static_cast<qsizetype>(std::strlen(header));
+    qsizetype size = headerSize + 2;
     for (const TCtg &ctg : categories) {
-        size += 2 * ctg.Name.size() + 9;
+        size += 2 * ctg.Name.size() + 9; // "<name>" and "</name>", each with CR LF
         for (int q = 0; q < ctg.QstCount(); ++q)
             size += ctg.TextLength(q) + 7;
     }
-    out.clear();
-    out.reserve(size);
-    out.append(kind == fkSort ? kHeaderSort : kHeaderNormal);
-    out.append("\r\n");
+    out = QByteArray(size, Qt::Uninitialized);
+    char *p = out.data();
+    const auto put = [&p](const char *ascii, size_t n) {
+        std::memcpy(p, ascii, n);
+        p += n;
+    };
+    const auto encode = [&p](QStringView text) {
+        const bool ok = EncodeCp1250Into(text, p, /*singleLine=*/true);
+        p += text.size();
+        return ok;
+    };
+    put(header, static_cast<size_t>(headerSize));
+    put("\r\n", 2);
     for (const TCtg &ctg : categories) {
-        out.append('<');
-        if (!EncodeCp1250(ctg.Name, out, /*singleLine=*/true))
+        put("<", 1);
+        if (!encode(ctg.Name))
             return false;
-        out.append(">\r\n");
+        put(">\r\n", 3);
         for (int q = 0; q < ctg.QstCount(); ++q) {
-            // The line's length is known before it is written: the buffer grows once per line.
-            const qsizetype start = out.size();
-            out.resize(start + ctg.TextLength(q) + 7);
-            char *p = out.data() + start;
-            for (int f = 0; f < 5; ++f) {
-                const QStringView text = ctg.Text(q, f);
-                *p++ = f == 0 ? '=' : '^';
-                if (!EncodeCp1250Into(text, p, /*singleLine=*/true)) {
-                    out.resize(start);
-                    return false;
-                }
-                p += text.size();
-            }
-            if (trimmedCrAt(ctg.Text(q, 4)) >= 0) {
-                out.resize(start);
+            const QStringView fields[5] = {ctg.Text(q, 0), ctg.Text(q, 1), ctg.Text(q, 2), ctg.Text(q, 3),
+                                           ctg.Text(q, 4)};
+            p = EncodeCp1250Fields(fields, 5, "=^^^^", p);
+            if (!p || trimmedCrAt(fields[4]) >= 0)
                 return false;
-            }
-            *p++ = '\r';
-            *p = '\n';
+            put("\r\n", 2);
         }
-        out.append("</");
-        EncodeCp1250(ctg.Name, out, /*singleLine=*/true);
-        out.append(">\r\n");
+        put("</", 2);
+        encode(ctg.Name);
+        put(">\r\n", 3);
     }
     return true;
 }

@@ -60,7 +60,7 @@ private slots:
             QCOMPARE(out, QByteArray("keep")); // nothing half-written
     }
 
-    // Text is encoded four characters at a time while they are plain ASCII: a character that is
+    // Text is encoded eight characters at a time while they are plain ASCII: a character that is
     // not must be caught wherever it falls in such a group, and the rest of the text still be right.
     void singleLineTextsRefuseLineBreaks_data()
     {
@@ -76,6 +76,11 @@ private slots:
         QTest::newRow("tab stays") << QStringLiteral("ab\tcdefgh") << true << QByteArray("ab\tcdefgh");
         QTest::newRow("LF in any text") << QStringLiteral("abc\nefgh") << false << QByteArray("abc\nefgh");
         QTest::newRow("above the code page") << QStringLiteral("abcdefgЖ") << false << QByteArray();
+        QTest::newRow("LF in the second group") << QStringLiteral("abcdefghijklmn\nopq") << true << QByteArray();
+        QTest::newRow("from U+8000 up, in a group") << (QStringLiteral("abcdefg") + QChar(0x8041)) << false
+                                                    << QByteArray();
+        QTest::newRow("last character of the last table page") << (QStringLiteral("abc") + QChar(0xFFFF)) << false
+                                                                << QByteArray();
     }
     void singleLineTextsRefuseLineBreaks()
     {
@@ -85,6 +90,47 @@ private slots:
         QByteArray out;
         QCOMPARE(EncodeCp1250(text, out, singleLine), !bytes.isEmpty());
         QCOMPARE(out, bytes);
+    }
+
+    // The CSV export learns from the encoding itself whether a field needs quotes.
+    void notingFindsEitherCharacterAnywhere_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("none, long") << QStringLiteral("abcdefghijklmnopqrstuvwxyz") << false;
+        QTest::newRow("first in a group") << QStringLiteral("abcdefgh;ijklmnop") << true;
+        QTest::newRow("quote in the tail") << QStringLiteral("abcdefghij\"") << true;
+        QTest::newRow("beside an accent") << QStringLiteral("áé;") << true;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void notingFindsEitherCharacterAnywhere()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, found);
+        QByteArray out(text.size(), '\0');
+        bool noted = !found;
+        QVERIFY(EncodeCp1250Noting(text, out.data(), QLatin1Char(';'), QLatin1Char('"'), noted));
+        QCOMPARE(noted, found);
+        QCOMPARE(out, EncodeCp1250ForTest(text));
+    }
+
+    void fieldsOfALine()
+    {
+        const QStringView fields[3] = {u"kérdés", u"", u"válasz"};
+        char out[32];
+        char *end = EncodeCp1250Fields(fields, 3, "=^^", out);
+        QVERIFY(end);
+        QCOMPARE(QByteArray(out, static_cast<qsizetype>(end - out)), QByteArray("=k\xE9rd\xE9s^^v\xE1lasz"));
+        const QStringView broken[2] = {u"ok", u"sor\nt\u00F6r\u00E9s"};
+        QCOMPARE(EncodeCp1250Fields(broken, 2, "=^", out), nullptr);
+    }
+
+private:
+    static QByteArray EncodeCp1250ForTest(const QString &text)
+    {
+        QByteArray bytes;
+        EncodeCp1250(text, bytes);
+        return bytes;
     }
 };
 

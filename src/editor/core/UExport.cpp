@@ -8,79 +8,80 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
-// Collects an export's bytes as it is built. A text the code page cannot hold spoils the whole
-// export, so that nothing half-encoded is ever written.
+// Collects an export's bytes as it is built, written through a pointer into a buffer sized for
+// the whole export up front. A text the code page cannot hold spoils the whole export, so that
+// nothing half-encoded is ever written.
 class TExportWriter
 {
 public:
     explicit TExportWriter(const QList<TCtg> &categories, qsizetype perQuestion)
     {
-        // Room for all the texts, so that a large export is not copied over and over as it grows.
         qsizetype size = 256;
         for (const TCtg &ctg : categories) {
             size += 2 * ctg.Name.size() + 64;
             for (int q = 0; q < ctg.QstCount(); ++q)
                 size += ctg.TextLength(q) + ctg.Name.size() + perQuestion;
         }
-        m_bytes.reserve(size);
+        m_bytes = QByteArray(size, Qt::Uninitialized);
+        m_end = m_bytes.data();
     }
 
     TExportWriter &operator<<(QStringView text)
     {
-        m_ok = EncodeCp1250(text, m_bytes) && m_ok;
+        char *p = Grow(text.size());
+        m_ok = EncodeCp1250Into(text, p) && m_ok;
+        End(p + text.size());
         return *this;
     }
     TExportWriter &operator<<(const QString &text) { return *this << QStringView(text); }
     TExportWriter &operator<<(const char *ascii)
     {
-        m_bytes.append(ascii);
-        return *this;
-    }
-    TExportWriter &operator<<(char ascii)
-    {
-        m_bytes.append(ascii);
+        const auto n = static_cast<qsizetype>(std::strlen(ascii));
+        std::memcpy(Grow(n), ascii, static_cast<size_t>(n));
+        m_end += n;
         return *this;
     }
 
     // Room for `size` more bytes at the end, to be written through the pointer returned; End()
-    // then tells how far the writing went.
+    // then tells how far the writing went. The estimate of the constructor holds for most
+    // exports; beyond it the buffer doubles.
     char *Grow(qsizetype size)
     {
-        m_start = m_bytes.size();
-        m_bytes.resize(m_start + size);
-        return m_bytes.data() + m_start;
+        const qsizetype used = m_end - m_bytes.constData();
+        if (m_bytes.size() - used < size) {
+            m_bytes.resize(std::max(2 * m_bytes.size(), used + size));
+            m_end = m_bytes.data() + used;
+        }
+        return m_end;
     }
-    void End(const char *end) { m_bytes.resize(end - m_bytes.constData()); }
+    void End(char *end) { m_end = end; }
     void Fail() { m_ok = false; }
 
     bool finish(QByteArray &out)
     {
+        m_bytes.truncate(m_end - m_bytes.constData());
         out = std::move(m_bytes);
         return m_ok;
     }
 
 private:
     QByteArray m_bytes;
-    qsizetype m_start = 0;
+    char *m_end = nullptr; // where the next byte goes
     bool m_ok = true;
 };
 
 // A CSV field at p, which has room for 2 × its length + 2 bytes: quoted when it holds ";" or a
-// double quote (CsvQuote), as it is otherwise. One look at each character decides which.
+// double quote (CsvQuote), as it is otherwise. The encoding itself tells which, in one pass.
 char *writeCsvField(QStringView text, char *p, bool &ok)
 {
-    const char16_t *s = text.utf16();
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n && s[i] != u';' && s[i] != u'"')
-        ++i;
-    if (i == n) {
-        ok = EncodeCp1250Into(text, p) && ok;
-        return p + n;
-    }
+    bool special = false;
+    ok = EncodeCp1250Noting(text, p, QLatin1Char(';'), QLatin1Char('"'), special) && ok;
+    if (!special)
+        return p + text.size();
     const QString quoted = CsvQuote(text.toString());
     ok = EncodeCp1250Into(quoted, p) && ok;
     return p + quoted.size();
