@@ -6,6 +6,7 @@
 #include "UImport.h"
 #include "UInstallDir.h"
 #include "UMaker.h"
+#include "UMemory.h"
 #include "UMiscUtils.h"
 #include "UWindowPlace.h"
 #include "UStrUtils.h"
@@ -402,6 +403,8 @@ void TfrmMain::ChildClosed(TfrmChild *child)
     // The history goes with its window; the commands follow whichever document is left.
     m_undoGroup->removeStack(child->Document()->UndoStack());
     UpdateMenus();
+    // The document's texts are freed with the window, after this.
+    QTimer::singleShot(0, this, [] { GiveBackFreedMemory(); });
 }
 
 TfrmChild *TfrmMain::FileNew()
@@ -435,6 +438,7 @@ TfrmChild *TfrmMain::OpenDocument(const QString &path, bool reuseOpen)
     }
     TfrmChild *child = newChild();
     child->LoadFile(path);
+    GiveBackFreedMemory();
     child->UpdateStatus();
     showChild(child);
     return child;
