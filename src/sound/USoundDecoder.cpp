@@ -108,23 +108,41 @@ THandle OpenMp3(const QString &path, QString *error)
 
 } // namespace
 
+namespace {
+
+// Whether four bytes are an MPEG audio frame header: the sync bits, then a version, layer, bit
+// rate and sampling rate that exist.
+bool IsFrameHeader(const unsigned char *h)
+{
+    return h[0] == 0xFF && (h[1] & 0xE0) == 0xE0 && ((h[1] >> 3) & 3) != 1 && ((h[1] >> 1) & 3) != 0
+           && (h[2] >> 4) != 15 && ((h[2] >> 2) & 3) != 3;
+}
+
+} // namespace
+
 bool ProbeMp3(const QString &path, QString *error)
 {
-    THandle mh = OpenMp3(path, error);
-    if (!mh)
-        return false;
-    long fileRate = 0;
-    int channels = 0;
-    int encoding = 0;
-    if (mpg123_getformat(mh.get(), &fileRate, &channels, &encoding) != MPG123_OK || fileRate <= 0)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(error, file.errorString());
+    // An ID3v2 tag comes first in many files: its size (seven bits a byte) says where the audio
+    // starts; a footer adds ten bytes more.
+    QByteArray head = file.read(10);
+    qint64 audioStart = 0;
+    if (head.size() == 10 && head.startsWith("ID3")) {
+        const auto *h = reinterpret_cast<const unsigned char *>(head.constData());
+        audioStart = 10 + ((qint64(h[6] & 0x7F) << 21) | ((h[7] & 0x7F) << 14) | ((h[8] & 0x7F) << 7) | (h[9] & 0x7F))
+                     + ((h[5] & 0x10) ? 10 : 0);
+    }
+    // A little padding may stand before the first frame.
+    if (!file.seek(audioStart))
         return Fail(error, QStringLiteral("no MPEG audio in the file"));
-    off_t frame = 0;
-    unsigned char *audio = nullptr;
-    size_t bytes = 0;
-    const int rc = mpg123_decode_frame(mh.get(), &frame, &audio, &bytes);
-    if ((rc != MPG123_OK && rc != MPG123_NEW_FORMAT) || bytes == 0)
-        return Fail(error, QStringLiteral("no MPEG audio in the file"));
-    return true;
+    const QByteArray bytes = file.read(4096);
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    for (qsizetype i = 0; i + 4 <= bytes.size(); ++i)
+        if (IsFrameHeader(p + i))
+            return true;
+    return Fail(error, QStringLiteral("no MPEG audio in the file"));
 }
 
 bool DecodeMp3(const QString &path, int rate, TPcm &pcm, QString *error)

@@ -10,8 +10,10 @@
 // or holds no audio.
 bool DecodeMp3(const QString &path, int rate, TPcm &pcm, QString *error = nullptr);
 
-// Whether the file opens and its first frame decodes as MPEG audio: what a stream needs before
-// it is worth keeping, at a fraction of the cost of decoding it all.
+// Whether the file opens and an MPEG audio frame header stands where its audio starts: what a
+// stream needs before it is worth keeping, at the cost of reading a few kilobytes (the game opens
+// all its sounds before its window shows). A file that passes and still does not decode is found
+// out when it is first played, and stays silent.
 bool ProbeMp3(const QString &path, QString *error = nullptr);
 
 // Turns PCM of one rate into another (16-bit stereo both). False when the converter fails.

@@ -1,6 +1,8 @@
-// The decoding of stored high-score entries: whatever bytes a place holds, its name is at most 25
-// characters and can be stored again, the entry is stored again unchanged, a table of such
-// entries sorts by prize, and a new result lands on the place it was promised.
+// The decoding of stored high-score entries: whatever bytes a place holds, it comes out as a
+// result a game could have stored (a name of at most 25 characters without control characters, a
+// prize and a time that are not negative, a time that is a number), the name can be stored again,
+// the entry is stored again unchanged, a table of such entries sorts by prize, and a new result
+// lands on the place it was promised.
 
 #include "FuzzSupport.h"
 #include "UHighScores.h"
@@ -9,9 +11,9 @@
 #include <cmath>
 
 namespace {
-bool allTimesOrdered(const THighScoreTable &table)
+bool isControl(QChar c)
 {
-    return std::all_of(table.begin(), table.end(), [](const THighScoreEntry &e) { return !std::isnan(e.Time); });
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0);
 }
 } // namespace
 
@@ -23,6 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const THighScoreEntry entry = DecodeHighScoreEntry(bytes);
     const QString name = HighScoreName(entry);
     FUZZ_CHECK(name.size() <= kHighScoreNameLength);
+    FUZZ_CHECK(std::none_of(name.begin(), name.end(), isControl));
+    FUZZ_CHECK(entry.Prize >= 0);
+    FUZZ_CHECK(std::isfinite(entry.Time) && entry.Time >= 0);
     const QByteArray stored = EncodeHighScoreEntry(entry);
     FUZZ_CHECK(stored.size() == kHighScoreEntrySize);
     FUZZ_CHECK(EncodeHighScoreEntry(DecodeHighScoreEntry(stored)) == stored);
@@ -49,11 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::sort(after.begin(), after.end());
     FUZZ_CHECK(before == after);
 
-    // A result of the game: a positive prize and a real playing time.
-    if (!allTimesOrdered(table))
-        return 0;
+    // A result of the game, as high as a stored one.
     const qint32 prize = entry.Prize;
-    const TDateTime time = std::isfinite(entry.Time) ? entry.Time : 0.0;
+    const TDateTime time = entry.Time;
     const int rank = HighScoreRank(prize, table, time);
     const int place = InsertHighScore(table, QStringLiteral("Fuzz"), prize, time);
     FUZZ_CHECK(place == rank);
