@@ -83,15 +83,25 @@ void TFindResults::sortRows(std::vector<TRow> &rows, int column, bool ascending)
             texts.push_back(source.Category.Name);
     }
     const std::vector<int> ranks = collationRanks(texts);
-    std::vector<std::pair<int, TRow>> order;
-    order.reserve(rows.size());
+    const auto rankOf = [&](size_t i) { return ranks[column == 1 ? i : static_cast<size_t>(rows[i].Source)]; };
+    // Ranks are below the number of texts, so the rows are counted into one bucket per rank,
+    // each bucket keeping the rows in their present order: a hundred thousand rows cost two
+    // passes instead of a comparison sort.
+    std::vector<size_t> start(texts.size() + 1, 0);
     for (size_t i = 0; i < rows.size(); ++i)
-        order.emplace_back(ranks[column == 1 ? i : static_cast<size_t>(rows[i].Source)], rows[i]);
-    std::stable_sort(order.begin(), order.end(), [ascending](const auto &a, const auto &b) {
-        return ascending ? a.first < b.first : b.first < a.first;
-    });
+        ++start[static_cast<size_t>(rankOf(i)) + 1];
+    if (!ascending)
+        std::reverse(start.begin() + 1, start.end());
+    for (size_t r = 1; r < start.size(); ++r)
+        start[r] += start[r - 1];
+    const auto bucketOf = [&](size_t i) {
+        const auto rank = static_cast<size_t>(rankOf(i));
+        return ascending ? rank : texts.size() - 1 - rank;
+    };
+    std::vector<TRow> sorted(rows.size());
     for (size_t i = 0; i < rows.size(); ++i)
-        rows[i] = order[i].second;
+        sorted[start[bucketOf(i)]++] = rows[i];
+    rows = std::move(sorted);
 }
 
 void TFindResults::Clear()

@@ -23,6 +23,11 @@ QString steps::QuestionCopy(qsizetype count)
     return count == 1 ? QStringLiteral("kérdés másolása") : QStringLiteral("kérdések másolása");
 }
 
+QString steps::QuestionPaste(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("kérdés beillesztése") : QStringLiteral("kérdések beillesztése");
+}
+
 // A step of the history: what it does and how it is taken back, each telling where it left its
 // mark. The first run happens as the step is made, by the window that asked for it, which shows
 // the result its own way; later runs come from undo and redo and announce their place.
@@ -348,9 +353,20 @@ void TQstDocument::GiveCategory(int index)
 
 void TQstDocument::ReceiveQuestions(int category, const QList<TQst> &questions, bool copy)
 {
+    pushQuestionAppend(copy ? steps::QuestionCopy(questions.size()) : steps::QuestionMove(questions.size()), category,
+                       questions);
+}
+
+void TQstDocument::PasteQuestions(int category, const QList<TQst> &questions)
+{
+    pushQuestionAppend(steps::QuestionPaste(questions.size()), category, questions);
+}
+
+void TQstDocument::pushQuestionAppend(const QString &step, int category, const QList<TQst> &questions)
+{
     const QList<int> arrived = appendedRows(m_categories.at(category).QstCount(), questions.size());
     push(
-        copy ? steps::QuestionCopy(questions.size()) : steps::QuestionMove(questions.size()),
+        step,
         [this, category, arrived, questions] {
             insertQuestions(category, arrived, questions);
             return TPlace{category, arrived};

@@ -31,6 +31,7 @@ inline const QString kQuestionSort = QStringLiteral("kérdések rendezése");
 QString QuestionDelete(qsizetype count);
 QString QuestionMove(qsizetype count);
 QString QuestionCopy(qsizetype count);
+QString QuestionPaste(qsizetype count);
 } // namespace steps
 
 class TQstDocument : public QObject
@@ -81,6 +82,8 @@ public:
     // `rows` in any order, each once.
     void DeleteQuestions(int category, const QList<int> &rows);
     void SortQuestions(int category);
+    // Questions from the clipboard appended to the category: one step.
+    void PasteQuestions(int category, const QList<TQst> &questions);
     // Copies of the questions appended to category `to`, and, unless `copy`, the questions
     // removed from category `from`: one step.
     void MoveQuestions(int from, const QList<int> &rows, int to, bool copy);
@@ -124,6 +127,7 @@ private:
     void push(const QString &text, std::function<TPlace()> redo, std::function<TPlace()> undo);
     void pushCategoryRemoval(const QString &step, int index);
     void pushQuestionRemoval(const QString &step, int category, const QList<int> &sorted);
+    void pushQuestionAppend(const QString &step, int category, const QList<TQst> &questions);
 
     void insertCategory(int index, const TCtg &ctg);
     void removeCategory(int index);

@@ -117,18 +117,35 @@ QString CopyAsQuestionText(const TQst &fields, int marked)
     return text;
 }
 
-QStringList SplitLines(const QString &text)
+namespace {
+// The lines of a text as they stand, empty ones included; a line end at the very end gives no
+// empty line after it.
+QStringList linesOf(const QString &text)
 {
     QStringList lines;
     qsizetype start = 0;
-    for (;;) {
-        const qsizetype end = text.indexOf(kCrLf, start);
-        const QString line = TrimText(text.mid(start, end < 0 ? -1 : end - start));
-        if (!line.isEmpty())
-            lines << line;
-        if (end < 0)
-            break;
-        start = end + 2;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines << text.mid(start);
+    return lines;
+}
+} // namespace
+
+QStringList SplitLines(const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : linesOf(text)) {
+        const QString trimmed = TrimText(line);
+        if (!trimmed.isEmpty())
+            lines << trimmed;
     }
     return lines;
 }
@@ -144,21 +161,102 @@ QString StripAnswerPrefix(const QString &text)
     return s;
 }
 
-TPastedQst ParsePastedQuestion(const QString &text)
+namespace {
+// The text of the copy command: five lines of text and an empty line for each question, nothing
+// else. Its texts are taken exactly as they stand.
+bool isOwnCopy(const QStringList &lines)
+{
+    if (lines.isEmpty() || lines.size() % 6 != 0)
+        return false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const bool separator = i % 6 == 5;
+        if (separator ? !lines.at(i).isEmpty() : TrimText(lines.at(i)).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// A question of five lines (fewer leave answers empty): a leading "&" marks an answer, the last
+// such mark counts; `stripPrefixes` takes the letters off as "paste as question" does.
+TPastedQst questionOf(const QStringList &lines, bool stripPrefixes)
 {
     TPastedQst result;
-    const QStringList lines = SplitLines(text);
-    if (lines.isEmpty())
-        return result;
     result.valid = true;
-    result.fields.Question = lines.at(0);
+    result.fields.Question = lines.value(0);
     for (int i = 1; i <= 4 && i < lines.size(); ++i) {
         QString line = lines.at(i);
         if (line.startsWith(QLatin1Char('&'))) {
             line.remove(0, 1);
             result.marked = i;
         }
-        result.fields.answer(i) = StripAnswerPrefix(line);
+        result.fields.answer(i) = stripPrefixes ? StripAnswerPrefix(line) : line;
     }
     return result;
+}
+
+// Blocks of non-blank lines, trimmed, each cut into questions of five lines.
+QList<QStringList> handWrittenQuestions(const QStringList &lines)
+{
+    QList<QStringList> questions;
+    QStringList block;
+    const auto flush = [&] {
+        for (qsizetype i = 0; i < block.size(); i += 5)
+            questions << block.mid(i, 5);
+        block.clear();
+    };
+    for (const QString &line : lines) {
+        const QString trimmed = TrimText(line);
+        if (trimmed.isEmpty())
+            flush();
+        else
+            block << trimmed;
+    }
+    flush();
+    return questions;
+}
+} // namespace
+
+TPastedQstList ParsePastedQuestionList(const QString &text, TQstFileKind kind)
+{
+    const QStringList lines = linesOf(text);
+    const bool own = isOwnCopy(lines);
+    QList<QStringList> blocks;
+    if (own) {
+        for (qsizetype i = 0; i < lines.size(); i += 6)
+            blocks << lines.mid(i, 5);
+    } else {
+        blocks = handWrittenQuestions(lines);
+    }
+    TPastedQstList result;
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        const TPastedQst pasted = questionOf(blocks.at(i), !own);
+        QStringList problems = QstTextProblems(pasted.fields);
+        // An ordering question has no mark: one that came from a quiz file loses it.
+        if (kind == fkNormal && pasted.marked == 0)
+            problems << kNoCorrectAnswer;
+        if (!problems.isEmpty()) {
+            result.faulty = static_cast<int>(i + 1);
+            result.problems = problems;
+            return result;
+        }
+        TQst qst = pasted.fields;
+        if (kind == fkNormal)
+            qst.answer(pasted.marked).prepend(QLatin1Char('&'));
+        result.questions << qst;
+    }
+    return result;
+}
+
+QString PastedQstListMessage(const TPastedQstList &pasted)
+{
+    return QStringLiteral("A kérdések nem illeszthetők be: a vágólapon lévő %1. kérdés hibás.").arg(pasted.faulty) + kCrLf
+           + kCrLf + ValidationMessage(pasted.problems);
+}
+
+TPastedQst ParsePastedQuestion(const QString &text)
+{
+    const QStringList lines = SplitLines(text);
+    if (lines.isEmpty())
+        return TPastedQst();
+    return questionOf(lines, true);
 }

@@ -3,6 +3,7 @@
 // dialogs and the document window call these and show the results.
 
 #include "UCtg.h"
+#include "UQstFile.h"
 
 #include <QList>
 #include <QString>
@@ -35,7 +36,8 @@ QString QstListClipboardText(const QList<TQst> &questions);
 // last; `marked` (1..4, 0 for none) gets a leading "&".
 QString CopyAsQuestionText(const TQst &fields, int marked);
 
-// The non-empty trimmed lines of a text; only CR LF ends a line.
+// The non-empty trimmed lines of a text. CR LF, a lone LF and a lone CR each end a line: other
+// programs put text on the clipboard with any of them.
 QStringList SplitLines(const QString &text);
 // Trims, removes one leading "A:" … "D:" or "a:" … "d:", trims again.
 QString StripAnswerPrefix(const QString &text);
@@ -47,3 +49,15 @@ struct TPastedQst {
 };
 // A question pasted as text: the first line is the question, the next four the answers.
 TPastedQst ParsePastedQuestion(const QString &text);
+
+// Questions pasted into a document's question list: the text of "Vágólapra másol" (from this
+// editor or another one), or questions in the form that "paste as question" takes, one after the
+// other, each of a question line and four answer lines.
+struct TPastedQstList {
+    QList<TQst> questions; // as the document stores them: a quiz question's answer with its "&"
+    int faulty = 0;        // the number (from 1) of the first question that cannot be stored, or 0
+    QStringList problems;  // that question's problems, as the edit dialogs list them
+};
+TPastedQstList ParsePastedQuestionList(const QString &text, TQstFileKind kind);
+// The error box's text for a paste that found a faulty question.
+QString PastedQstListMessage(const TPastedQstList &pasted);

@@ -63,7 +63,9 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("trimmed, blank lines dropped") << "  a \r\n\r\n\tb\r\n  \r\nc  " << QStringList{"a", "b", "c"};
         QTest::newRow("trailing line end") << "a\r\nb\r\n" << QStringList{"a", "b"};
-        QTest::newRow("lone LF and CR do not end a line") << "a\nb\rc\r\nd" << QStringList{"a\nb\rc", "d"};
+        // What Linux programs put on the clipboard: LF only, or a lone CR.
+        QTest::newRow("lone LF and lone CR end a line too") << "a\nb\rc\r\nd" << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("CR LF is one line end, CR CR two") << "a\r\n\r\nb\r\rc\n\nd" << QStringList{"a", "b", "c", "d"};
         QTest::newRow("only blank lines") << "\r\n  \r\n\t" << QStringList();
         QTest::newRow("empty") << "" << QStringList();
     }
@@ -115,6 +117,57 @@ private slots:
         const TPastedQst late = ParsePastedQuestion("q\r\nA: &a\r\nb\r\nc\r\nd");
         QCOMPARE(late.marked, 0);
         QCOMPARE(late.fields.Answer1, QString("&a"));
+    }
+
+    void pasteQuestionList_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<TQst>>("questions");
+        QTest::addColumn<int>("faulty");
+        const QList<TQst> copied{qst(" q1 ", "&a", "b ", "c", "d"), qst("q2", "e", "f", "&g", "A: h")};
+        const QString own = QstListClipboardText(copied);
+        QTest::newRow("own copy, CR LF, texts as they stand") << own << int(fkNormal) << copied << 0;
+        QTest::newRow("own copy, LF") << QString(own).replace("\r\n", "\n") << int(fkNormal) << copied << 0;
+        QTest::newRow("own copy, CR") << QString(own).replace("\r\n", "\r") << int(fkNormal) << copied << 0;
+        QTest::newRow("own copy into an ordering document loses the marks")
+            << own << int(fkSort)
+            << QList<TQst>{qst(" q1 ", "a", "b ", "c", "d"), qst("q2", "e", "f", "g", "A: h")} << 0;
+        QTest::newRow("hand-written, letters and marks, blank line between")
+            << "Első?\nA: egy\n&B: kettő\nC: három\nD: négy\n\n  Második?\n&a:x\nb:y\nc:z\nd:w\n"
+            << int(fkNormal)
+            << QList<TQst>{qst("Első?", "egy", "&kettő", "három", "négy"), qst("Második?", "&x", "y", "z", "w")} << 0;
+        QTest::newRow("hand-written, no blank line between")
+            << "q1\r&a\rb\rc\rd\rq2\re\r&f\rg\rh" << int(fkNormal)
+            << QList<TQst>{qst("q1", "&a", "b", "c", "d"), qst("q2", "e", "&f", "g", "h")} << 0;
+        QTest::newRow("nothing but blanks") << " \r\n\r\n\t" << int(fkNormal) << QList<TQst>() << 0;
+        QTest::newRow("second question short of an answer")
+            << "q1\n&a\nb\nc\nd\n\nq2\n&e\nf\ng\n" << int(fkNormal) << QList<TQst>() << 2;
+        QTest::newRow("quiz question without a mark") << "q\na\nb\nc\nd" << int(fkNormal) << QList<TQst>() << 1;
+        QTest::newRow("separator of the file format") << "q^\n&a\nb\nc\nd" << int(fkNormal) << QList<TQst>() << 1;
+        QTest::newRow("ordering question needs no mark")
+            << "q\na\nb\nc\nd" << int(fkSort) << QList<TQst>{qst("q", "a", "b", "c", "d")} << 0;
+    }
+    void pasteQuestionList()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, kind);
+        QFETCH(QList<TQst>, questions);
+        QFETCH(int, faulty);
+        const TPastedQstList pasted = ParsePastedQuestionList(text, TQstFileKind(kind));
+        QCOMPARE(pasted.faulty, faulty);
+        QCOMPARE(pasted.problems.isEmpty(), faulty == 0);
+        if (faulty == 0)
+            QCOMPARE(pasted.questions, questions);
+    }
+
+    void pasteQuestionListMessage()
+    {
+        const TPastedQstList pasted = ParsePastedQuestionList("q1\n&a\nb\nc\nd\n\nq2\ne\nf\n", fkNormal);
+        QCOMPARE(PastedQstListMessage(pasted),
+                 QString("A kérdések nem illeszthetők be: a vágólapon lévő 2. kérdés hibás.\r\n\r\n"
+                         "Hibát találtam:\r\n\r\n- Hiányzik a 3. válasz.\r\n- Hiányzik a 4. válasz.\r\n"
+                         "- Nincs megadva a helyes válasz."));
     }
 
     void copyAsQuestionPastesBack()

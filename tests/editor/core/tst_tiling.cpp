@@ -1,0 +1,50 @@
+// Where the window arrangement commands put the document windows.
+#include "TestSupport.h"
+#include "UTiling.h"
+
+class TestTiling : public QObject
+{
+    Q_OBJECT
+private slots:
+    void tileRects_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::addColumn<QList<QRect>>("rects");
+        QTest::newRow("two side by side share the width")
+            << 2 << QSize(1001, 700) << true << QList<QRect>{{0, 0, 500, 700}, {500, 0, 501, 700}};
+        QTest::newRow("two above each other share the height")
+            << 2 << QSize(1000, 700) << false << QList<QRect>{{0, 0, 1000, 350}, {0, 350, 1000, 350}};
+        QTest::newRow("five side by side wrap into two lines, three and two")
+            << 5 << QSize(1600, 800) << true
+            << QList<QRect>{{0, 0, 533, 400},   {533, 0, 533, 400},   {1066, 0, 534, 400},
+                            {0, 400, 800, 400}, {800, 400, 800, 400}};
+        QTest::newRow("five above each other wrap into columns")
+            << 5 << QSize(1200, 750) << false
+            << QList<QRect>{{0, 0, 600, 250},   {0, 250, 600, 250},   {0, 500, 600, 250},
+                            {600, 0, 600, 375}, {600, 375, 600, 375}};
+        QTest::newRow("too small an area keeps the minimum and reaches past it")
+            << 3 << QSize(400, 300) << true
+            << QList<QRect>{{0, 0, 500, 250}, {0, 250, 500, 250}, {0, 500, 500, 250}};
+        QTest::newRow("none") << 0 << QSize(1000, 700) << true << QList<QRect>();
+    }
+    void tileRects()
+    {
+        QFETCH(int, count);
+        QFETCH(QSize, area);
+        QFETCH(bool, sideBySide);
+        QFETCH(QList<QRect>, rects);
+        const QList<QRect> tiled = TileRects(count, area, QSize(500, 250), sideBySide);
+        QCOMPARE(tiled, rects);
+        // Never one window over another, never one below the minimum.
+        for (qsizetype i = 0; i < tiled.size(); ++i) {
+            QVERIFY(tiled[i].width() >= 500 && tiled[i].height() >= 250);
+            for (qsizetype j = i + 1; j < tiled.size(); ++j)
+                QVERIFY2(!tiled[i].intersects(tiled[j]), qPrintable(QString("%1 and %2").arg(i).arg(j)));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTiling)
+#include "tst_tiling.moc"
