@@ -39,6 +39,7 @@ namespace {
 const QString kDragMime = QStringLiteral("application/x-zorbel-editor-drag");
 constexpr int kLeftPanelWidth = 220;
 constexpr int kBottomPanelHeight = 81;
+constexpr QSize kMinimumSize(480, 230);
 
 bool pastDragThreshold(const QPoint &from, const QPoint &to)
 {
@@ -142,6 +143,15 @@ void TCtgListBox::mouseReleaseEvent(QMouseEvent *event)
 {
     m_dragPending = false;
     QListWidget::mouseReleaseEvent(event);
+}
+
+void TCtgListBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        m_owner->CtgDelete();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 TfrmChild *TCtgListBox::dragSource(const QDropEvent *event) const
@@ -250,6 +260,10 @@ void TQstListBox::keyPressEvent(QKeyEvent *event)
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         m_owner->QstEdit();
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        m_owner->QstDelete();
         return;
     }
     QListWidget::keyPressEvent(event);
@@ -424,6 +438,12 @@ TfrmChild::TfrmChild(TfrmMain *frame, QWidget *parent)
     connect(m_doc, &TQstDocument::questionEdited, this, &TfrmChild::QuestionEdited);
     connect(m_doc, &TQstDocument::modifiedChanged, this, &TfrmChild::ModifiedChanged);
     connect(m_doc, &TQstDocument::changeShown, this, &TfrmChild::ShowChange);
+
+    // The status bar and the answer boxes stay readable however the windows are arranged.
+    setMinimumSize(kMinimumSize);
+    m_focusList = ListBoxCtg;
+    ListBoxCtg->installEventFilter(this);
+    ListBoxQst->installEventFilter(this);
 
     resize(731, 395);
     SetCaption(QStringLiteral("?"));
@@ -678,6 +698,8 @@ bool TfrmChild::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_qstHeader && event->type() == QEvent::Resize)
         UpdateTitleVisibility();
+    if ((watched == ListBoxCtg || watched == ListBoxQst) && event->type() == QEvent::FocusIn)
+        m_focusList = static_cast<QWidget *>(watched);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -985,6 +1007,36 @@ void TfrmChild::QstSelectAll()
 {
     const QSignalBlocker block(ListBoxQst);
     ListBoxQst->selectAll();
+}
+
+void TfrmChild::QstPaste()
+{
+    const int ctg = SelectedCategory();
+    if (ctg < 0) {
+        ShowErrorMsg(QStringLiteral("Egy kérdés hozzáadásához előbb válasszon ki egy kategóriát!"));
+        return;
+    }
+    const TPastedQstList pasted = ParsePastedQuestionList(QApplication::clipboard()->text(), Kind());
+    if (pasted.faulty > 0) {
+        // All or nothing: a half-pasted list would leave the author to find where it stopped.
+        ShowErrorMsg(PastedQstListMessage(pasted));
+        return;
+    }
+    if (pasted.questions.isEmpty())
+        return;
+    const int first = m_doc->CategoryAt(ctg).QstCount();
+    m_doc->PasteQuestions(ctg, pasted.questions);
+    QList<int> rows;
+    for (int row = first; row < m_doc->CategoryAt(ctg).QstCount(); ++row)
+        rows << row;
+    ShowChange(ctg, rows);
+    ListBoxQst->setFocus();
+}
+
+void TfrmChild::RestoreFocus()
+{
+    if (m_focusList)
+        m_focusList->setFocus(Qt::OtherFocusReason);
 }
 
 // --- drag and drop --------------------------------------------------------------------------

@@ -47,6 +47,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -138,6 +139,12 @@ public:
     void QstSort();
     void QstCopy();
     void QstSelectAll();
+    // Appends the questions on the clipboard to the selected category, as one step.
+    void QstPaste();
+
+    // The list that last had the keyboard focus gets it back (after a dialog has closed).
+    void RestoreFocus();
+    QWidget *FocusList() const { return m_focusList; }
 
     // Drag and drop. StartDrag runs a drag of the selected category or questions; a category
     // list that takes the drop hands it to its window's Drop once the drag is over.
@@ -185,4 +192,5 @@ private:
     QWidget *m_qstHeader;
     bool m_closed = false;
     QString m_guardedFile; // opened though it did not look like a question file; empty otherwise
+    QWidget *m_focusList = nullptr; // the category or the question list, whichever had the focus last
 };

@@ -10,10 +10,14 @@
 #include "UMiscUtils.h"
 #include "UWindowPlace.h"
 #include "UStrUtils.h"
+#include "UTiling.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCompleter>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,6 +31,7 @@
 #include <QToolTip>
 #include <QUndoGroup>
 #include <QUndoStack>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -53,6 +58,9 @@ TfrmMain::TfrmMain(const QStringList &files, QWidget *parent)
 
     MdiArea = new QMdiArea(this);
     MdiArea->setObjectName(QStringLiteral("MdiArea"));
+    // Windows kept at their minimum size may reach past a small frame: it scrolls to them.
+    MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(MdiArea);
 
     QPalette tips = QToolTip::palette();
@@ -78,6 +86,8 @@ TfrmMain::TfrmMain(const QStringList &files, QWidget *parent)
     m_saveDialog->setDefaultSuffix(FileExt(ftNormal));
 
     connect(MdiArea, &QMdiArea::subWindowActivated, this, &TfrmMain::UpdateMenus);
+    // Every dialog that closes gives the keys back to the document (see eventFilter).
+    qApp->installEventFilter(this);
     UpdateMenus();
 }
 
@@ -109,6 +119,8 @@ void TfrmMain::createMenus()
     QMenu *miFile = bar->addMenu(QStringLiteral("&Fájl"));
     miFile->setObjectName(QStringLiteral("miFile"));
     QAction *miFileNewNormal = makeAction("miFileNewNormal", QStringLiteral("&Új"), "filenew", QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction *miFileNewSort = makeAction("miFileNewSort", QStringLiteral("Új &rendezéses fájl"), "filenew",
+                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     QAction *miFileOpen = makeAction("miFileOpen", QStringLiteral("&Megnyitás..."), "fileopen", QKeySequence(Qt::CTRL | Qt::Key_O));
     QAction *miFileClose = makeAction("miFileClose", QStringLiteral("&Bezárás"), "fileclose");
     QAction *miFileSave = makeAction("miFileSave", QStringLiteral("M&entés"), "filesave", QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -129,6 +141,7 @@ void TfrmMain::createMenus()
     miFileFind->setToolTip(QStringLiteral("Keresés"));
 
     miFile->addAction(miFileNewNormal);
+    miFile->addAction(miFileNewSort);
     miFile->addAction(miFileOpen);
     miFile->addAction(miFileClose);
     miFile->addSeparator();
@@ -180,6 +193,7 @@ void TfrmMain::createMenus()
     QAction *miQstDelete = makeAction("miQstDelete", QStringLiteral("&Törlés"), "qstdelete");
     QAction *miQstSort = makeAction("miQstSort", QStringLiteral("&Rendezés ABC-sorrendbe       "), "qstsort");
     QAction *miQstCopy = makeAction("miQstCopy", QStringLiteral("&Vágólapra másol"), "qstcopy", QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction *miQstPaste = makeAction("miQstPaste", QStringLiteral("&Beillesztés"), "paste", QKeySequence(Qt::CTRL | Qt::Key_V));
     QAction *miQstSelectAll = makeAction("miQstSelectAll", QStringLiteral("&Mindet kijelöli"), "qstselectall");
     miQsts->addAction(miQstAdd);
     miQsts->addAction(miQstEdit);
@@ -189,6 +203,7 @@ void TfrmMain::createMenus()
     miQsts->addAction(miQstSort);
     miQsts->addSeparator();
     miQsts->addAction(miQstCopy);
+    miQsts->addAction(miQstPaste);
     miQsts->addAction(miQstSelectAll);
 
     m_windowMenu = bar->addMenu(QStringLiteral("&Ablak"));
@@ -222,6 +237,7 @@ void TfrmMain::createMenus()
     miHelp->addAction(miHelpAbout);
 
     connect(miFileNewNormal, &QAction::triggered, this, [this] { FileNew(); });
+    connect(miFileNewSort, &QAction::triggered, this, [this] { FileNew(fkSort); });
     connect(miFileOpen, &QAction::triggered, this, &TfrmMain::FileOpen);
     connect(miFileClose, &QAction::triggered, this, &TfrmMain::FileClose);
     connect(miFileSave, &QAction::triggered, this, [this] { FileSave(ActiveChild()); });
@@ -257,6 +273,7 @@ void TfrmMain::createMenus()
     connect(miQstSort, &QAction::triggered, this, [this] { runOnActive(&TfrmChild::QstSort); });
     connect(miQstCopy, &QAction::triggered, this, [this] { runOnActive(&TfrmChild::QstCopy); });
     connect(miQstSelectAll, &QAction::triggered, this, [this] { runOnActive(&TfrmChild::QstSelectAll); });
+    connect(miQstPaste, &QAction::triggered, this, [this] { runOnActive(&TfrmChild::QstPaste); });
     connect(miWindowTileVert, &QAction::triggered, this, &TfrmMain::TileVertical);
     connect(miWindowTileHorz, &QAction::triggered, this, &TfrmMain::TileHorizontal);
     connect(miWindowCascade, &QAction::triggered, this, &TfrmMain::Cascade);
@@ -407,12 +424,12 @@ void TfrmMain::ChildClosed(TfrmChild *child)
     QTimer::singleShot(0, this, [] { GiveBackFreedMemory(); });
 }
 
-TfrmChild *TfrmMain::FileNew()
+TfrmChild *TfrmMain::FileNew(TQstFileKind kind)
 {
     ++UntitledCount;
     TfrmChild *child = newChild();
     child->SetCaption(QStringLiteral("Névtelen%1").arg(UntitledCount));
-    child->SetKind(fkNormal);
+    child->SetKind(kind);
     showChild(child);
     return child;
 }
@@ -421,8 +438,16 @@ void TfrmMain::showChild(TfrmChild *child)
 {
     QMdiSubWindow *sw = subWindowOf(child);
     sw->show();
+    // The frame places a new window where it overlaps the others least, which may be past its
+    // edge: it comes back inside, as far as its size lets it.
+    const QRect area = MdiArea->viewport()->rect();
+    if (MdiArea->isVisible() && !area.contains(sw->geometry()))
+        sw->move(std::clamp(sw->x(), 0, std::max(0, area.width() - sw->width())),
+                 std::clamp(sw->y(), 0, std::max(0, area.height() - sw->height())));
     MdiArea->setActiveSubWindow(sw);
     UpdateMenus();
+    // The keys go to the new document, also when a dialog that has just closed still held them.
+    restoreDocumentFocus();
 }
 
 TfrmChild *TfrmMain::OpenDocument(const QString &path, bool reuseOpen)
@@ -456,7 +481,7 @@ void TfrmMain::BringToFront(TfrmChild *child)
 
 void TfrmMain::FileOpen()
 {
-    const QString path = ExecOpenDialog(FileFilter(ftNormal), FileExt(ftNormal));
+    const QString path = ExecOpenDialog(FileFilter(ftNormal), FileExt(ftNormal), ActiveChild());
     if (!path.isEmpty())
         OpenDocument(path);
 }
@@ -489,7 +514,7 @@ bool TfrmMain::FileSaveAs(TfrmChild *child)
     if (!child)
         return false;
     const TFileType type = child->Kind() == fkSort ? ftSort : ftNormal;
-    const QString path = ExecSaveDialog(child->DocumentName(), FileFilter(type), FileExt(type));
+    const QString path = ExecSaveDialog(child->DocumentName(), FileFilter(type), FileExt(type), child);
     if (path.isEmpty())
         return false;
     child->SaveFile(path);
@@ -511,14 +536,14 @@ void TfrmMain::FileExport(const TExportFormat &format)
     if (!child)
         return;
     const QString path = ExecSaveDialog(ExportFileName(child->DocumentName(), format.Suffix()), format.NameFilter(),
-                                        format.Suffix());
+                                        format.Suffix(), child);
     if (!path.isEmpty())
         child->Export(format, path);
 }
 
 void TfrmMain::FileImport(const TImportFormat &format)
 {
-    const QString path = ExecOpenDialog(format.NameFilter(), format.Suffix());
+    const QString path = ExecOpenDialog(format.NameFilter(), format.Suffix(), ActiveChild());
     if (path.isEmpty())
         return;
     // An import always makes a new document, also of a file that is open already.
@@ -536,6 +561,7 @@ void TfrmMain::FileFind()
         return;
     FindValue.FileName = child->Document()->FileName();
     ShowFindDialog(FindValue, this);
+    restoreDocumentFocus();
 }
 
 void TfrmMain::runOnActive(void (TfrmChild::*command)())
@@ -549,34 +575,84 @@ void TfrmMain::runOnActive(void (TfrmChild::*command)())
 QString TfrmMain::ExecSaveDialog(const QString &proposedName)
 {
     m_saveDialog->selectFile(proposedName);
-    if (m_saveDialog->exec() != QDialog::Accepted)
-        return QString();
-    const QStringList files = m_saveDialog->selectedFiles();
-    return files.isEmpty() ? QString() : QDir::toNativeSeparators(files.first());
+    return execFileDialog(m_saveDialog, nullptr);
 }
 
-QString TfrmMain::ExecSaveDialog(const QString &proposedName, const QString &filter, const QString &suffix)
+QString TfrmMain::ExecSaveDialog(const QString &proposedName, const QString &filter, const QString &suffix,
+                                 const TfrmChild *doc)
 {
     m_saveDialog->setNameFilters(QtNameFilters(filter));
     m_saveDialog->setDefaultSuffix(suffix);
-    return ExecSaveDialog(proposedName);
+    m_saveDialog->selectFile(proposedName);
+    return execFileDialog(m_saveDialog, doc);
 }
 
-QString TfrmMain::ExecOpenDialog(const QString &filter, const QString &suffix)
+QString TfrmMain::ExecOpenDialog(const QString &filter, const QString &suffix, const TfrmChild *doc)
 {
     m_openDialog->setNameFilters(QtNameFilters(filter));
     m_openDialog->setDefaultSuffix(suffix);
     m_openDialog->selectFile(QString());
-    if (m_openDialog->exec() != QDialog::Accepted)
-        return QString();
-    const QStringList files = m_openDialog->selectedFiles();
-    return files.isEmpty() ? QString() : QDir::toNativeSeparators(files.first());
+    return execFileDialog(m_openDialog, doc);
+}
+
+QString TfrmMain::execFileDialog(QFileDialog *dialog, const TfrmChild *doc)
+{
+    const QString file = doc ? doc->Document()->FileName() : QString();
+    if (!TrimText(file).isEmpty())
+        dialog->setDirectory(QFileInfo(file).absolutePath());
+    else if (!m_lastFolder.isEmpty())
+        dialog->setDirectory(m_lastFolder);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    // A name typed and confirmed with Enter leaves the name box's completion list open, and it
+    // would keep every key from the document that follows.
+    for (QCompleter *completer : dialog->findChildren<QCompleter *>())
+        if (completer->popup() && completer->popup()->isVisible())
+            completer->popup()->hide();
+    const QStringList files = dialog->selectedFiles();
+    QString path;
+    if (accepted && !files.isEmpty()) {
+        path = QDir::toNativeSeparators(files.first());
+        m_lastFolder = QFileInfo(path).absolutePath();
+    }
+    restoreDocumentFocus();
+    return path;
 }
 
 void TfrmMain::setDialogFolder(const QString &folder)
 {
+    m_lastFolder = folder;
     m_openDialog->setDirectory(folder);
     m_saveDialog->setDirectory(folder);
+}
+
+void TfrmMain::restoreDocumentFocus()
+{
+    // The frame takes the keys back from the closed dialog, whatever the window system decides.
+    if (isVisible() && !isActiveWindow())
+        activateWindow();
+    if (TfrmChild *child = ActiveChild())
+        child->RestoreFocus();
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // Checked once the closing has run its course: the dialog may have opened a document, or be
+    // followed by another one.
+    if (event->type() == QEvent::Hide && watched->isWidgetType() && qobject_cast<QDialog *>(watched)
+        && static_cast<QWidget *>(watched)->isWindow())
+        QTimer::singleShot(0, this, &TfrmMain::dialogClosed);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::dialogClosed()
+{
+    // The keys go back to the list that had them, unless the focus is in the active document
+    // already or another dialog or a menu holds it.
+    TfrmChild *child = ActiveChild();
+    QWidget *focus = QApplication::focusWidget();
+    if (child && isVisible() && (!focus || !child->isAncestorOf(focus)) && !QApplication::activeModalWidget()
+        && !QApplication::activePopupWidget())
+        restoreDocumentFocus();
 }
 
 // --- start and end --------------------------------------------------------------------------
@@ -640,25 +716,21 @@ int tilingHeight(QMdiArea *area)
 
 namespace {
 // Side by side gives each window a column of the whole height; one above the other gives each a
-// row of the whole width.
+// row of the whole width; windows that would be smaller than their minimum go into further lines.
 void tileWindows(QMdiArea *area, bool sideBySide)
 {
     const QList<QMdiSubWindow *> windows = tileable(area);
     if (windows.isEmpty())
         return;
-    const int width = area->viewport()->width();
-    const int height = tilingHeight(area);
-    const int n = static_cast<int>(windows.size());
-    for (int i = 0; i < n; ++i) {
+    QSize minimum;
+    for (QMdiSubWindow *sw : windows)
+        minimum = minimum.expandedTo(sw->minimumSizeHint().expandedTo(sw->minimumSize()));
+    const QList<QRect> rects = TileRects(static_cast<int>(windows.size()),
+                                         QSize(area->viewport()->width(), tilingHeight(area)), minimum, sideBySide);
+    for (qsizetype i = 0; i < windows.size(); ++i) {
         if (windows[i]->isMaximized())
             windows[i]->showNormal();
-        if (sideBySide) {
-            const int left = width * i / n;
-            windows[i]->setGeometry(left, 0, width * (i + 1) / n - left, height);
-        } else {
-            const int top = height * i / n;
-            windows[i]->setGeometry(0, top, width, height * (i + 1) / n - top);
-        }
+        windows[i]->setGeometry(rects.at(i));
     }
 }
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "UDocNames.h"
 #include "UFind.h"
+#include "UQstFile.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -48,7 +49,8 @@ public:
     void UpdateMenus();
 
     // File commands.
-    TfrmChild *FileNew();
+    // A new untitled document of the kind: quiz ("Új") or ordering ("Új rendezéses fájl").
+    TfrmChild *FileNew(TQstFileKind kind = fkNormal);
     void FileOpen();
     void FileClose();
     bool FileSave(TfrmChild *child);
@@ -80,8 +82,13 @@ public:
     // query of an untitled document uses it so). Returns the chosen path, or empty on cancel.
     QString ExecSaveDialog(const QString &proposedName);
     // The save and open dialogs with a filter ("|"-separated pairs) and extension of their own.
-    QString ExecSaveDialog(const QString &proposedName, const QString &filter, const QString &suffix);
-    QString ExecOpenDialog(const QString &filter, const QString &suffix);
+    // They start in the folder of `doc`'s file, and without one in the last folder a file was
+    // chosen in.
+    QString ExecSaveDialog(const QString &proposedName, const QString &filter, const QString &suffix,
+                           const TfrmChild *doc);
+    QString ExecOpenDialog(const QString &filter, const QString &suffix, const TfrmChild *doc);
+    // The folder the last confirmed file dialog chose in (or the last file named at start).
+    QString LastFolder() const { return m_lastFolder; }
 
     // Called by a document window that has closed.
     void ChildClosed(TfrmChild *child);
@@ -94,6 +101,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QAction *makeAction(const char *name, const QString &caption, const char *icon,
@@ -106,6 +114,10 @@ private:
     QMdiSubWindow *subWindowOf(TfrmChild *child) const;
     void rebuildWindowMenu();
     void setDialogFolder(const QString &folder);
+    QString execFileDialog(QFileDialog *dialog, const TfrmChild *doc);
+    // After a dialog: no popup of it left on screen, and the keys go to the active document's list.
+    void restoreDocumentFocus();
+    void dialogClosed();
     void runOnActive(void (TfrmChild::*command)());
 
     QStringList m_commandLineFiles;
@@ -116,4 +128,5 @@ private:
     QList<QAction *> m_windowListActions;
     QList<QAction *> m_documentActions;
     QUndoGroup *m_undoGroup = nullptr;
+    QString m_lastFolder;
 };

@@ -10,6 +10,32 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+namespace {
+// Each answer's button is a tab stop of its own, right after its answer box. Buttons of one
+// group otherwise keep only the checked one in the tab order, and Tab would skip the others.
+class TAnswerRadioButton : public QRadioButton
+{
+public:
+    TAnswerRadioButton(QRadioButton *const (&group)[4], QWidget *parent)
+        : QRadioButton(parent)
+        , m_group(group)
+    {
+    }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QRadioButton::focusInEvent(event);
+        for (QRadioButton *button : m_group)
+            if (button)
+                button->setFocusPolicy(Qt::StrongFocus);
+    }
+
+private:
+    QRadioButton *const (&m_group)[4];
+};
+} // namespace
+
 TfrmQstEditNormal::TfrmQstEditNormal(QWidget *parent)
     : TfrmQstEditBase(parent)
 {
@@ -17,11 +43,16 @@ TfrmQstEditNormal::TfrmQstEditNormal(QWidget *parent)
     auto *label = new QLabel(QStringLiteral("Helyes válasz"), this);
     AnswerGrid->addWidget(label, 0, 2, Qt::AlignCenter);
     for (int i = 0; i < 4; ++i) {
-        m_radio[i] = new QRadioButton(this);
+        m_radio[i] = new TAnswerRadioButton(m_radio, this);
         m_radio[i]->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
         // One group: the buttons stand in a grid, not in a common parent of their own.
         m_radio[i]->setAutoExclusive(true);
         AnswerGrid->addWidget(m_radio[i], i + 1, 2, Qt::AlignCenter);
+    }
+    for (int i = 1; i <= 4; ++i) {
+        setTabOrder(AnswerEdit(i), m_radio[i - 1]);
+        if (i < 4)
+            setTabOrder(m_radio[i - 1], AnswerEdit(i + 1));
     }
 }
 

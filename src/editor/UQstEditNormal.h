@@ -24,7 +24,7 @@ public:
     void CheckAnswer(int number); // 0 clears all four
 
 private:
-    QRadioButton *m_radio[4];
+    QRadioButton *m_radio[4] = {};
 };
 
 // Shows the dialog with `caption`; on OK replaces `qst` (the correct answer marked) and returns

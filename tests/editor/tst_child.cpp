@@ -8,6 +8,7 @@
 #include "UMain.h"
 #include "UQstEditNormal.h"
 #include "UQstEditSort.h"
+#include "UQstText.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -565,6 +566,160 @@ private slots:
                  QString("Hány játékos áll egy futballcsapatból a pályán?\r\n&11\r\n10\r\n9\r\n12\r\n\r\n"
                          "Hány méter a maratoni futás távja?\r\n40 000\r\n42 000\r\n42 195\r\n&42 195 méter\r\n\r\n"));
         QVERIFY(!modified(child));
+    }
+
+    // --- keys and paste ---
+
+    void deleteKey_data()
+    {
+        QTest::addColumn<bool>("categoryList");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("left"); // categories, or the questions of the first one
+        QTest::newRow("category list, yes") << true << int(QMessageBox::Yes) << "Valóban törli <Sport> kategóriát?"
+                                            << QStringList{"Földrajz", "Üres kategória"};
+        QTest::newRow("category list, no") << true << int(QMessageBox::No) << "Valóban törli <Sport> kategóriát?"
+                                           << QStringList{"Sport", "Földrajz", "Üres kategória"};
+        QTest::newRow("question list, yes") << false << int(QMessageBox::Yes) << "Valóban töröl 2 kérdést?"
+                                            << QStringList{"Melyik országban rendezték az 1954-es labdarúgó-vb-t?"};
+        QTest::newRow("question list, no") << false << int(QMessageBox::No) << "Valóban töröl 2 kérdést?"
+                                           << QStringList{"Hány játékos áll egy futballcsapatból a pályán?",
+                                                          "Melyik országban rendezték az 1954-es labdarúgó-vb-t?",
+                                                          "Hány méter a maratoni futás távja?"};
+    }
+    void deleteKey()
+    {
+        QFETCH(bool, categoryList);
+        QFETCH(int, answer);
+        QFETCH(QString, question);
+        QFETCH(QStringList, left);
+        TfrmChild *child = open("quiz.kvz", "delkey.kvz");
+        child->SelectCategory(0);
+        selectQuestions(child, {0, 2});
+        ModalDriver driver;
+        driver.press(QMessageBox::StandardButton(answer));
+        QTest::keyClick(categoryList ? static_cast<QWidget *>(child->ListBoxCtg) : child->ListBoxQst, Qt::Key_Delete);
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(driver.messages, QStringList{question});
+        QCOMPARE(categoryList ? names(child) : questionTexts(child->CategoryAt(0)), left);
+        QCOMPARE(modified(child), answer == QMessageBox::Yes);
+    }
+
+    void pasteIntoTheQuestionList_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QList<TQst>>("pasted");
+        const QList<TQst> copied{TQst{"Ki írta a Toldit?", "Petőfi", "&Arany", "Jókai", "Madách"},
+                                 TQst{"  Hány perc egy óra? ", "&60", "100", "24", " 30 "}};
+        const QString own = QstListClipboardText(copied);
+        QTest::newRow("own copy, CR LF") << own << copied;
+        QTest::newRow("own copy, LF") << QString(own).replace("\r\n", "\n") << copied;
+        QTest::newRow("own copy, CR") << QString(own).replace("\r\n", "\r") << copied;
+        QTest::newRow("paste-as-question form")
+            << "Ki írta a Toldit?\nA: Petőfi\n&B: Arany\nC: Jókai\nD: Madách\n"
+            << QList<TQst>{TQst{"Ki írta a Toldit?", "Petőfi", "&Arany", "Jókai", "Madách"}};
+    }
+    void pasteIntoTheQuestionList()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(QList<TQst>, pasted);
+        const QString path = copyFixture("quiz.kvz", "paste.kvz");
+        TfrmChild *child = m_frame->OpenDocument(path);
+        child->SelectCategory(1);
+        QApplication::clipboard()->setText(clipboard);
+        // Ctrl+V as the user types it in the question list.
+        m_frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+        child->ListBoxQst->setFocus();
+        QTest::keyClick(child->ListBoxQst, Qt::Key_V, Qt::ControlModifier);
+        const TCtg &ctg = child->CategoryAt(1);
+        QCOMPARE(ctg.QstCount(), 1 + pasted.size());
+        QCOMPARE(ctg.questions().toList().mid(1), pasted);
+        QList<int> rows;
+        for (int i = 1; i <= pasted.size(); ++i)
+            rows << i;
+        QCOMPARE(child->SelectedQuestions(), rows);
+        QCOMPARE(child->ListBoxQst->count(), 1 + pasted.size());
+        QCOMPARE(child->StatusText(3), QString("<Földrajz>  -  %1 kérdés").arg(1 + pasted.size()));
+        QCOMPARE(QApplication::focusWidget(), child->ListBoxQst);
+        // One step takes the whole paste back.
+        QCOMPARE(m_frame->Action("miEditUndo")->text(),
+                 pasted.size() == 1 ? QString("&Visszavonás: kérdés beillesztése")
+                                    : QString("&Visszavonás: kérdések beillesztése"));
+        child->Document()->UndoStack()->undo();
+        QByteArray bytes;
+        QVERIFY(EncodeQstFile(child->Kind(), child->Categories(), bytes));
+        QCOMPARE(bytes, testsupport::readBytes(path));
+        QVERIFY(!modified(child));
+    }
+
+    void pasteRefusesAFaultyList_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no category") << "quiz.kvz" << -1 << "q\n&a\nb\nc\nd"
+                                     << "Egy kérdés hozzáadásához előbb válasszon ki egy kategóriát!";
+        QTest::newRow("second question has no mark")
+            << "quiz.kvz" << 0 << "q\n&a\nb\nc\nd\n\nq2\na\nb\nc\nd"
+            << "A kérdések nem illeszthetők be: a vágólapon lévő 2. kérdés hibás.\n\nHibát találtam:\n\n"
+               "- Nincs megadva a helyes válasz.";
+        QTest::newRow("a single line is no question")
+            << "ordering.kvr" << 0 << "csak egy sor"
+            << "A kérdések nem illeszthetők be: a vágólapon lévő 1. kérdés hibás.\n\nHibát találtam:\n\n"
+               "- Hiányzik az 1. válasz.\n- Hiányzik a 2. válasz.\n- Hiányzik a 3. válasz.\n- Hiányzik a 4. válasz.";
+        QTest::newRow("nothing but blanks") << "quiz.kvz" << 0 << "\r\n  \r\n" << "";
+    }
+    void pasteRefusesAFaultyList()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, category);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, message);
+        TfrmChild *child = open(file, "refused." + QFileInfo(file).suffix());
+        child->SelectCategory(category);
+        const QList<TCtg> before = child->Categories();
+        QApplication::clipboard()->setText(clipboard);
+        ModalDriver driver;
+        if (!message.isEmpty())
+            driver.ok();
+        m_frame->Action("miQstPaste")->trigger();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(driver.messages, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(child->Categories(), before);
+        QVERIFY(!modified(child));
+    }
+
+    void focusComesBackAfterADialog_data()
+    {
+        QTest::addColumn<bool>("questionList");
+        QTest::newRow("question list") << true;
+        QTest::newRow("category list") << false;
+    }
+    void focusComesBackAfterADialog()
+    {
+        QFETCH(bool, questionList);
+        TfrmChild *child = open("quiz.kvz", "focus.kvz");
+        child->SelectCategory(0);
+        m_frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+        QWidget *list = questionList ? static_cast<QWidget *>(child->ListBoxQst) : child->ListBoxCtg;
+        list->setFocus();
+        QCOMPARE(child->FocusList(), list);
+        // The edit dialog (or its message box), then the frame's own dialogs.
+        ModalDriver driver;
+        driver.then([](QDialog *d) { d->reject(); });
+        child->QstEdit();
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        driver.then([](QDialog *d) { d->reject(); });
+        m_frame->FileFind();
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        driver.choose(QString());
+        m_frame->FileOpen();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
 
     void addQuestionThroughTheDialog_data()

@@ -197,6 +197,22 @@ private slots:
             QCOMPARE(normal->CheckedAnswer(), marked);
     }
 
+    void tabReachesEachAnswersRadioButton()
+    {
+        TfrmQstEditNormal dialog;
+        dialog.SetQuestion(TQst{"q", "a", "&b", "c", "d"});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.Edit1->setFocus();
+        QStringList order;
+        for (int i = 0; i < 8; ++i) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(order, QStringList({"Edit1", "RadioButton1", "Edit2", "RadioButton2", "Edit3", "RadioButton3",
+                                     "Edit4", "RadioButton4"}));
+    }
+
     void copyAsQuestion()
     {
         TfrmQstEditNormal dialog;

@@ -7,12 +7,15 @@
 #include "UMaker.h"
 
 #include <QDesktopServices>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -78,6 +81,7 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortcut");
         QTest::newRow("new") << "miFileNewNormal" << "&Új" << "Ctrl+N";
+        QTest::newRow("new ordering file") << "miFileNewSort" << "Új &rendezéses fájl" << "Ctrl+Shift+N";
         QTest::newRow("open") << "miFileOpen" << "&Megnyitás..." << "Ctrl+O";
         QTest::newRow("save") << "miFileSave" << "M&entés" << "Ctrl+S";
         QTest::newRow("save all, ten blanks") << "miFileSaveAll" << "Min&dent ment          " << "Ctrl+Shift+S";
@@ -94,6 +98,7 @@ private slots:
         QTest::newRow("question edit") << "miQstEdit" << "&Szerkesztés..." << "Ctrl+E";
         QTest::newRow("question view") << "miQstView" << "&Előnézet..." << "Ctrl+W";
         QTest::newRow("question copy") << "miQstCopy" << "&Vágólapra másol" << "Ctrl+C";
+        QTest::newRow("question paste") << "miQstPaste" << "&Beillesztés" << "Ctrl+V";
         QTest::newRow("tile side by side") << "miWindowTileVert" << "&Függőleges elrendezés" << "";
         QTest::newRow("help") << "miHelpContents" << "&Tartalomjegyzék" << "F1";
         QTest::newRow("home page") << "miHelpHomepage" << kHomePage << "";
@@ -197,7 +202,7 @@ private slots:
     {
         QCOMPARE(m_frame->windowTitle(), kEditorCaption);
         QVERIFY(m_frame->DocumentWindows().isEmpty());
-        const QStringList usable = {"miFileNewNormal", "miFileOpen", "miFileImport", "miFileOpenTrivoNormal",
+        const QStringList usable = {"miFileNewNormal", "miFileNewSort", "miFileOpen", "miFileImport", "miFileOpenTrivoNormal",
                                     "miFileSaveHtml", "miFileExit", "miHelpContents", "miHelpHomepage",
                                     "miHelpEmail", "miHelpAbout"};
         for (QAction *a : m_frame->findChildren<QAction *>()) {
@@ -247,6 +252,134 @@ private slots:
         m_frame->FileOpen();
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
         QCOMPARE(m_frame->DocumentWindows().size(), 2);
+    }
+
+    void newOrderingDocument()
+    {
+        m_frame->FileNew();
+        m_frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+        QTest::keyClick(m_frame, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        TfrmChild *child = m_frame->ActiveChild();
+        QCOMPARE(m_frame->DocumentWindows().size(), 2);
+        QCOMPARE(child->Kind(), fkSort);
+        QCOMPARE(child->Caption(), QString("Névtelen2"));
+        QCOMPARE(child->LabelTitle->text(), QString("Sorkérdések"));
+        QVERIFY(child->Document()->FileName().isEmpty());
+        QVERIFY(!child->Document()->IsModified());
+        QVERIFY(m_frame->Action("miQstAdd")->isEnabled());
+        // Its questions are ordering questions, and it is saved as an ordering file.
+        child->Document()->AddCategory("Sorrend");
+        child->SelectCategory(0);
+        ModalDriver driver;
+        QString dialogName;
+        driver.then([&dialogName](QDialog *d) {
+            dialogName = d->objectName();
+            d->reject();
+        });
+        child->QstAdd();
+        QCOMPARE(dialogName, QString("frmQstEditSort"));
+        const QString path = m_dir.filePath("uj.kvr");
+        QString proposed;
+        driver.choose(path, &proposed);
+        QVERIFY(m_frame->FileSaveAs(child));
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(proposed, QString("Névtelen2"));
+        QCOMPARE(testsupport::readBytes(path), QByteArray("# KVR\r\n<Sorrend>\r\n</Sorrend>\r\n"));
+    }
+
+    void fileDialogsStartInTheDocumentsFolder()
+    {
+        QDir(m_dir.path()).mkpath("egyik");
+        QDir(m_dir.path()).mkpath("masik");
+        const QString one = m_dir.filePath("egyik");
+        const QString other = m_dir.filePath("masik");
+        QFile::copy(testsupport::fixture("editor/quiz.kvz"), other + "/b.kvz");
+        QStringList folders;
+        ModalDriver driver;
+        const auto seeFolder = [&](const QString &path) {
+            driver.then([&folders, path](QDialog *d) {
+                folders << QFileInfo(qobject_cast<QFileDialog *>(d)->directory().absolutePath()).canonicalFilePath();
+                auto *nameEdit = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                if (path.isEmpty()) {
+                    d->reject();
+                    return;
+                }
+                nameEdit->setText(path);
+                d->accept();
+            });
+        };
+        QFile::copy(testsupport::fixture("editor/quiz.kvz"), one + "/a.kvz");
+        TfrmChild *a = m_frame->OpenDocument(one + "/a.kvz");
+        seeFolder(other + "/b.kvz"); // open, from a's folder
+        m_frame->FileOpen();
+        m_frame->FileNew();
+        seeFolder(QString()); // untitled: where the last file was chosen
+        m_frame->FileOpen();
+        m_frame->BringToFront(a);
+        seeFolder(QString()); // export of a: a's folder again
+        m_frame->FileExport(TxtExportFormat());
+        m_frame->FileNew();
+        seeFolder(QString()); // import with an untitled document: the last folder chosen
+        m_frame->FileImport(TrivoImportFormat());
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        const QString oneCanonical = QFileInfo(one).canonicalFilePath();
+        const QString otherCanonical = QFileInfo(other).canonicalFilePath();
+        QCOMPARE(folders, QStringList({oneCanonical, otherCanonical, oneCanonical, otherCanonical}));
+    }
+
+    void openedDocumentHasTheKeys()
+    {
+        const QString path = copyFixture("quiz.kvz", "gepelt.kvz");
+        ModalDriver driver;
+        driver.choose(path);
+        m_frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+        m_frame->FileOpen();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        TfrmChild *child = m_frame->ActiveChild();
+        QVERIFY(child);
+        QCOMPARE(child->Caption(), QString("gepelt.kvz"));
+        // No completion list of the dialog left over, and the next keys reach the document.
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QTRY_COMPARE(QApplication::focusWidget(), child->ListBoxCtg);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(child->SelectedCategory() >= 0);
+    }
+
+    void windowsKeepTheirMinimumSize_data()
+    {
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("side by side") << true;
+        QTest::newRow("one above the other") << false;
+    }
+    void windowsKeepTheirMinimumSize()
+    {
+        QFETCH(bool, sideBySide);
+        m_frame->resize(1024, 700);
+        QCoreApplication::processEvents();
+        QList<QMdiSubWindow *> windows;
+        for (int i = 0; i < 5; ++i) {
+            TfrmChild *child = m_frame->FileNew();
+            auto *sw = qobject_cast<QMdiSubWindow *>(child->parentWidget());
+            // A new window opens inside the frame.
+            QVERIFY(m_frame->MdiArea->viewport()->rect().contains(sw->geometry()));
+            windows << sw;
+        }
+        if (sideBySide)
+            m_frame->TileVertical();
+        else
+            m_frame->TileHorizontal();
+        for (qsizetype i = 0; i < windows.size(); ++i) {
+            auto *child = qobject_cast<TfrmChild *>(windows[i]->widget());
+            QVERIFY(child->width() >= child->minimumWidth() && child->height() >= child->minimumHeight());
+            // The status bar and the answer boxes are whole.
+            QVERIFY(child->StatusBar->geometry().bottom() < child->height());
+            QVERIFY(child->EditAnswer[3]->width() >= 80);
+            for (qsizetype j = i + 1; j < windows.size(); ++j)
+                QVERIFY2(!windows[i]->geometry().intersects(windows[j]->geometry()),
+                         qPrintable(QString("%1 and %2").arg(i).arg(j)));
+        }
     }
 
     void orderingFileOpensAsOrdering()
