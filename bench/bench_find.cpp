@@ -2,7 +2,7 @@
 // that it lists 100,000 rows, without regard to case. Its baseline is the same matcher run over
 // the same texts in a plain loop, without the window; and the same search over documents of 10
 // categories instead of 100 (the same questions) shows that the rows cost the same however many
-// categories they come from, though the window lets messages run after each one.
+// categories they come from, though the window may let messages run after each one.
 #include "BenchDocument.h"
 #include "BenchSupport.h"
 #include "UChild.h"

@@ -30,6 +30,11 @@ const QStringList kColumnCaptions = {QStringLiteral("Kategória"), QStringLitera
                                      QStringLiteral("3. válasz"), QStringLiteral("4. válasz")};
 constexpr int kColumnWidths[] = {180, 500, 180, 180, 180, 180};
 
+// After a category, the search lets the window's messages run once this many milliseconds have
+// passed since they last ran: the stop button and the window still answer at once, and a thousand
+// small categories do not spend their time in the message loop.
+constexpr qint64 kMessagesInterval = 10;
+
 void letMessagesRun()
 {
     QCoreApplication::processEvents();
@@ -246,6 +251,7 @@ void TfrmFind::btnFindClick()
     Results->Clear();
     letMessagesRun();
 
+    m_sinceMessages.start();
     QList<QPointer<TfrmChild>> documents;
     if (m_frame) {
         if (rgFiles->ItemIndex() == 1) {
@@ -299,7 +305,10 @@ int TfrmFind::SearchDocument(TfrmChild *document, int number)
         Results->Gather(ctg, number, matches);
         found += static_cast<int>(matches.size());
         emit CategorySearched();
-        letMessagesRun();
+        if (m_sinceMessages.hasExpired(kMessagesInterval)) {
+            letMessagesRun();
+            m_sinceMessages.start();
+        }
     }
     return found;
 }

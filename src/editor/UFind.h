@@ -3,6 +3,7 @@
 // and leads to the question on a double click.
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QPointer>
 #include <QString>
@@ -88,7 +89,7 @@ public:
     void done(int result) override;
 
 signals:
-    // A category has been searched and the window is about to let messages run.
+    // A category has been searched; the window may let messages run next.
     void CategorySearched();
 
 private:
@@ -101,6 +102,7 @@ private:
     void finishBusy();
 
     QPointer<TfrmMain> m_frame;
+    QElapsedTimer m_sinceMessages; // since the search last let window messages run
     int m_busy = 0;           // depth of the handlers that let window messages run
     bool m_closePending = false;
     int m_pendingResult = QDialog::Rejected;

@@ -31,7 +31,6 @@
 #include <QToolTip>
 #include <QUndoGroup>
 #include <QUndoStack>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -561,7 +560,6 @@ void TfrmMain::FileFind()
         return;
     FindValue.FileName = child->Document()->FileName();
     ShowFindDialog(FindValue, this);
-    restoreDocumentFocus();
 }
 
 void TfrmMain::runOnActive(void (TfrmChild::*command)())
@@ -614,7 +612,6 @@ QString TfrmMain::execFileDialog(QFileDialog *dialog, const TfrmChild *doc)
         path = QDir::toNativeSeparators(files.first());
         m_lastFolder = QFileInfo(path).absolutePath();
     }
-    restoreDocumentFocus();
     return path;
 }
 
