@@ -1,8 +1,10 @@
 #include "UDialog.h"
 
+#include "UBoardScale.h"
 #include "UConsts.h"
 #include "UGameAccessible.h"
 #include "UImage.h"
+#include "UScaledWidgets.h"
 #include "UWait.h"
 
 #include <QApplication>
@@ -233,6 +235,25 @@ void TfrmDialog::reject()
     QDialog::reject();
 }
 
+void TfrmDialog::setVisible(bool visible)
+{
+    if (visible && !m_scaled) {
+        m_scaled = true;
+        ScaleToBoard();
+    }
+    QDialog::setVisible(visible);
+}
+
+void TfrmDialog::ScaleToBoard()
+{
+    const qreal scale = DialogHost()->BoardScale();
+    if (scale == 1.0)
+        return;
+    setFixedSize(ScaledSize(size(), scale));
+    ScaleWidgetTree(this, scale);
+    PlaceOverBoard();
+}
+
 void TfrmDialog::done(int result)
 {
     if (!m_closed) {
@@ -251,7 +272,7 @@ TImage *TfrmDialog::AddPictureButton(const char *name, const QRect &geometry, co
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->SetAutoSize(true);
-    button->SetPicture(QPixmap(picture));
+    button->SetPicture(GamePicture(picture, DialogHost()->DoubleSizePictures()));
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }

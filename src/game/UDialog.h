@@ -37,6 +37,10 @@ public:
     virtual TSoundInterface *Sounds() const = 0;
     // The window the dialogs belong to: the focus goes back to it when a dialog closes.
     virtual QWidget *MainWindow() const { return nullptr; }
+    // How many times its design size the board is drawn; the dialogs follow it.
+    virtual qreal BoardScale() const { return 1.0; }
+    // Whether the board draws from the double-size pictures.
+    virtual bool DoubleSizePictures() const { return false; }
 };
 
 void SetDialogHost(TDialogHost *host);
@@ -83,7 +87,7 @@ protected:
     QLabel *AddTextLabel();
 
     // Places the window over the board (a quarter down, centred).
-    void PlaceOverBoard();
+    virtual void PlaceOverBoard();
     // Whether the window may close now; asked before any way of closing except done().
     virtual bool FormCloseQuery() { return true; }
     // Runs once, as the window closes.
@@ -97,9 +101,14 @@ protected:
 public slots:
     void reject() override;
     void done(int result) override;
+    // Before it first shows, the dialog takes the board's scale.
+    void setVisible(bool visible) override;
 
 private:
+    void ScaleToBoard();
+
     bool m_closed = false;
+    bool m_scaled = false;
 };
 
 // Picture with a white frame drawn on it, as own photos are shown.

@@ -2,6 +2,7 @@
 
 #include "UConsts.h"
 #include "UImage.h"
+#include "UScaledWidgets.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,10 +16,15 @@ TfrmDlg40::TfrmDlg40(QWidget *parent)
     PanelName->hide();
     setCursor(Qt::PointingHandCursor);
 
-    EndPicture.load(ResourcePath(JpegEndImage));
+    EndPicture = GamePicture(ResourcePath(JpegEndImage), DialogHost()->DoubleSizePictures()).toImage();
     const QSize size = EndPicture.isNull() ? QSize(JpegEndImage.Width, JpegEndImage.Height)
-                                           : EndPicture.size();
+                                           : EndPicture.deviceIndependentSize().toSize();
     setFixedSize(size);
+    PlaceOverBoard();
+}
+
+void TfrmDlg40::PlaceOverBoard()
+{
     // Higher up than the other dialogs: a third down the board, less a third of its own height.
     const TDialogHost *host = DialogHost();
     const QPoint main = host->MainWindowPos();

@@ -15,6 +15,7 @@ public:
     QImage EndPicture;
 
 protected:
+    void PlaceOverBoard() override;
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,5 +1,7 @@
 #include "UImage.h"
 
+#include "UBoardScale.h"
+
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,7 +21,7 @@ void TImage::SetPicture(const QPixmap &picture)
     m_picture = picture;
     m_fill = QColor();
     if (m_autoSize && !m_picture.isNull())
-        resize(m_picture.deviceIndependentSize().toSize());
+        resize(ScaledSize(m_picture.deviceIndependentSize().toSize(), m_scale));
     update();
 }
 
@@ -40,7 +42,15 @@ void TImage::SetAutoSize(bool autoSize)
 {
     m_autoSize = autoSize;
     if (m_autoSize && !m_picture.isNull())
-        resize(m_picture.deviceIndependentSize().toSize());
+        resize(ScaledSize(m_picture.deviceIndependentSize().toSize(), m_scale));
+}
+
+void TImage::SetScale(qreal scale)
+{
+    m_scale = scale;
+    if (m_autoSize && !m_picture.isNull())
+        resize(ScaledSize(m_picture.deviceIndependentSize().toSize(), m_scale));
+    update();
 }
 
 void TImage::paintEvent(QPaintEvent *)
@@ -52,9 +62,13 @@ void TImage::paintEvent(QPaintEvent *)
     }
     if (m_picture.isNull())
         return;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, m_stretch);
+    const bool scaled = !m_stretch && m_scale != 1.0;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, m_stretch || scaled);
     if (m_stretch)
         painter.drawPixmap(rect(), m_picture);
+    else if (scaled)
+        painter.drawPixmap(QRectF(QPointF(0, 0), m_picture.deviceIndependentSize() * m_scale), m_picture,
+                           QRectF(m_picture.rect()));
     else
         painter.drawPixmap(0, 0, m_picture);
 }

@@ -23,6 +23,9 @@ public:
     void SetStretch(bool stretch);
     // The widget takes the size of each picture it is given (picture buttons).
     void SetAutoSize(bool autoSize);
+    // Pictures that are not stretched are drawn this many times their own size (a scaled board).
+    void SetScale(qreal scale);
+    qreal Scale() const { return m_scale; }
 
     // A picture whose clicks something listens to: a picture button.
     bool IsButton() const;
@@ -44,5 +47,6 @@ private:
     bool m_stretch = false;
     bool m_autoSize = false;
     bool m_pressed = false;
+    qreal m_scale = 1.0;
     int m_tag = 0;
 };

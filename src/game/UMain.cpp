@@ -1,5 +1,6 @@
 #include "UMain.h"
 
+#include "UBoardScale.h"
 #include "UConsts.h"
 #include "UGameAccessible.h"
 #include "UGamePictures.h"
@@ -12,6 +13,7 @@
 #include "UPhrases.h"
 #include "UWindowPlace.h"
 #include "URandom.h"
+#include "UScaledWidgets.h"
 #include "USavedGameCommands.h"
 #include "VelmarPanel.h"
 
@@ -32,6 +34,7 @@
 #include <QScreen>
 #include <QSettings>
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -107,9 +110,37 @@ public:
     const TOptions &Options() const override { return m_main.Options; }
     TSoundInterface *Sounds() const override { return m_main.Sounds; }
     QWidget *MainWindow() const override { return &m_main; }
+    qreal BoardScale() const override { return m_main.BoardScale(); }
+    bool DoubleSizePictures() const override { return m_main.DoubleSizePictures(); }
 
 private:
     TfrmMain &m_main;
+};
+
+// Watches the program's modal windows: when one closes, the board takes the keyboard back
+// (without a window manager nobody else hands it back).
+class TFocusKeeper : public QObject
+{
+public:
+    TFocusKeeper(QWidget *main, std::function<void()> takeFocus)
+        : QObject(main), m_main(main), m_takeFocus(std::move(takeFocus))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && watched->isWidgetType() && watched != m_main) {
+            auto *window = static_cast<QWidget *>(watched);
+            if (window->isWindow() && window->isModal())
+                QTimer::singleShot(0, this, m_takeFocus);
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_main;
+    std::function<void()> m_takeFocus;
 };
 
 } // namespace
@@ -151,6 +182,7 @@ TfrmMain::TfrmMain(const TMainStartup &startup, QWidget *parent)
 
     CreateControls();
     CreateMenu();
+    qApp->installEventFilter(new TFocusKeeper(this, [this] { TakeFocusBack(); }));
     FormCreate(startup);
 }
 
@@ -191,6 +223,8 @@ void TfrmMain::CreateControls()
     PanelPercent->setGeometry(16, 16, 199, 240);
     setBlack(PanelPercent);
     ImagePercent = makeImage(PanelPercent, QStringLiteral("ImagePercent"), QRect(0, 0, 199, 240));
+    // Its picture is drawn at the size it is shown.
+    ImagePercent->SetStretch(true);
     PanelPercent->hide();
 
     const QFont panelFont = SerifFont(21, true);
@@ -359,6 +393,8 @@ void TfrmMain::CreateMenu()
     miOptions = bar->addMenu(QStringLiteral("&Beállítások"));
     miOptions->setObjectName(QStringLiteral("miOptions"));
     add(miOptions, &miOptionsCommon, "miOptionsCommon", "&Beállítások...", QKeySequence(), "options");
+    add(miOptions, &miFullScreen, "miFullScreen", "&Teljes képernyő", QKeySequence(Qt::Key_F11));
+    miFullScreen->setCheckable(true);
     miOptions->addSeparator();
     add(miOptions, &miEditor, "miEditor", "&Kérdésszerkesztő  (ZORBEL Editor)", QKeySequence(), "editor");
 
@@ -395,15 +431,18 @@ void TfrmMain::FormCreate(const TMainStartup &startup)
     LoadHighScores(*m_store, HighScores);
 
     const QPoint storedPlace(Options.MainLeft, Options.MainTop);
-    const QRect place = ClampWindowPlace(
-        storedPlace, QSize(Options.MainWidth, Options.MainHeight),
-        startup.ScreenSize ? QRect(QPoint(0, 0), *startup.ScreenSize) : AvailableScreenArea(storedPlace));
+    const QRect area =
+        startup.ScreenSize ? QRect(QPoint(0, 0), *startup.ScreenSize) : AvailableScreenArea(storedPlace);
+    // The window always fits the screen's free area (a task bar may take some of the smallest
+    // screens); a board that gets less room than its design is scaled down to it.
+    if (!area.isEmpty())
+        setMinimumSize(minimumSize().boundedTo(area.size() - kWindowFrameAllowance));
+    QSize size(Options.MainWidth, Options.MainHeight);
+    if (fullScreen && (size.width() < 870 || size.height() < 640))
+        size = QSize(870, 640);
+    const QRect place = ClampWindowPlace(storedPlace, size, area);
     move(place.topLeft());
     resize(place.size() - kWindowFrameAllowance);
-    if (fullScreen && (Options.MainWidth < 870 || Options.MainHeight < 640)) {
-        resize(QSize(870, 640) - kWindowFrameAllowance);
-        setMinimumSize(QSize(870, 640) - kWindowFrameAllowance);
-    }
 
     PlayerName = TrimText(Options.UserName).isEmpty() ? PlaceholderPlayer : Options.UserName;
 
@@ -469,20 +508,38 @@ void TfrmMain::FormCreate(const TMainStartup &startup)
     m_session = std::make_unique<TGameSession>(view, *Sounds, Options, AppDir);
     m_session->AskedQuestions() = LoadAskedQuestions(*m_store);
     m_session->Reset();
+    if (Options.FullScreen)
+        SetFullScreen(true);
 }
 
 void TfrmMain::LoadPictures()
 {
+    const bool doubleSize = m_doublePictures;
+    // The board's pictures that show one of the numbered pictures now swap with it.
+    std::vector<std::pair<qint64, QPixmap *>> shown;
+    for (QPixmap &picture : JpegPictures)
+        shown.emplace_back(picture.cacheKey(), &picture);
+    for (QPixmap &picture : Bitmaps)
+        shown.emplace_back(picture.cacheKey(), &picture);
+    std::vector<std::pair<TImage *, QPixmap *>> swaps;
+    for (TImage *image : centralWidget()->findChildren<TImage *>()) {
+        for (const auto &[key, picture] : shown)
+            if (!image->Picture().isNull() && image->Picture().cacheKey() == key)
+                swaps.emplace_back(image, picture);
+    }
+
     for (size_t i = 0; i < JpegResources.size(); ++i)
-        JpegPictures[i] = QPixmap(ResourcePath(JpegResources[i]));
+        JpegPictures[i] = GamePicture(ResourcePath(JpegResources[i]), doubleSize);
     for (size_t i = 0; i < BitmapResources.size(); ++i)
-        Bitmaps[i] = QPixmap(ResourcePath(BitmapResources[i]));
-    ImageTitle->SetPicture(QPixmap(PicTitle));
-    ImageQuenvar->SetPicture(QPixmap(PicMakerLogo));
-    ImageLogo->SetPicture(QPixmap(PicSmallLogo));
-    ImageMenu->SetPicture(QPixmap(PicMenu));
-    ImageOutOfGame->SetPicture(QPixmap(PicOutOfGame));
-    ImagePercent->SetPicture(JpegPictures[jpgPercent]);
+        Bitmaps[i] = GamePicture(ResourcePath(BitmapResources[i]), doubleSize);
+    for (const auto &[image, picture] : swaps)
+        image->SetPicture(*picture);
+    ImageTitle->SetPicture(GamePicture(PicTitle, doubleSize));
+    ImageQuenvar->SetPicture(GamePicture(PicMakerLogo, doubleSize));
+    ImageLogo->SetPicture(GamePicture(PicSmallLogo, doubleSize));
+    ImageMenu->SetPicture(GamePicture(PicMenu, doubleSize));
+    ImageOutOfGame->SetPicture(GamePicture(PicOutOfGame, doubleSize));
+    DrawAudienceChartPicture();
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -496,6 +553,8 @@ void TfrmMain::showEvent(QShowEvent *event)
 
 void TfrmMain::FormShow()
 {
+    // The keys of the game work from the start, without a click on the board.
+    QTimer::singleShot(0, this, &TfrmMain::TakeFocusBack);
     Sounds->Play(TSoundMoment::Title, 0);
     Timer3.start();
     // A saved game opened from the desktop starts once the window is up, so that a refused file's
@@ -551,7 +610,32 @@ TWindowPlacement TfrmMain::CurrentPlacement() const
     placement.Width = width() + kWindowFrameAllowance.width();
     placement.Height = height() + kWindowFrameAllowance.height();
     placement.Maximized = isMaximized();
+    if (isFullScreen()) {
+        // The place to come back to: full screen is a state of the window, not a size.
+        placement = m_placementBeforeFullScreen;
+        placement.FullScreen = true;
+    }
     return placement;
+}
+
+void TfrmMain::SetFullScreen(bool on)
+{
+    if (on != isFullScreen()) {
+        if (on)
+            m_placementBeforeFullScreen = CurrentPlacement();
+        setWindowState(on ? (windowState() | Qt::WindowFullScreen) : (windowState() & ~Qt::WindowFullScreen));
+    }
+    Options.FullScreen = on;
+    miFullScreen->setChecked(on);
+}
+
+void TfrmMain::TakeFocusBack()
+{
+    if (!isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return;
+    activateWindow();
+    if (!focusWidget() || !focusWidget()->isVisible())
+        setFocus();
 }
 
 void TfrmMain::FatalClose()
@@ -570,6 +654,7 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         LayoutBoard();
         return false;
     }
+
     if (auto *label = qobject_cast<QLabel *>(watched); label && label->parent() == PanelMenu) {
         switch (event->type()) {
         case QEvent::Enter:
@@ -597,12 +682,30 @@ void TfrmMain::LayoutBoard()
     QWidget *central = centralWidget();
     const int w = central->width();
     const int h = central->height();
-    const int rightWidth = 165;
+    const qreal scale = ::BoardScale(Options.Zoom, central->size(), m_designBoard);
+    if (!m_boardScaled || scale != m_boardScale)
+        ApplyBoardScale(scale);
+    const int rightWidth = ScaledLength(165, scale);
     PanelRight->setGeometry(w - rightWidth, 0, rightWidth, h);
     PanelMain->setGeometry(0, 0, w - rightWidth, h);
-    Shape1->setGeometry(0, 0, 1, h);
-    ImageOutOfGame->move(ImageOutOfGame->x(), h - kStopButtonBottomGap - ImageOutOfGame->height());
+    Shape1->setGeometry(0, 0, std::max(1, ScaledLength(1, scale)), h);
+    ImageOutOfGame->move(ImageOutOfGame->x(),
+                         h - ScaledLength(kStopButtonBottomGap, scale) - ImageOutOfGame->height());
     FormResize();
+}
+
+void TfrmMain::ApplyBoardScale(qreal scale)
+{
+    m_boardScaled = true;
+    m_boardScale = scale;
+    ScaleWidgetTree(centralWidget(), scale);
+    const bool doubleSize = NeedsDoubleSizePictures(scale, devicePixelRatioF());
+    if (doubleSize != m_doublePictures) {
+        m_doublePictures = doubleSize;
+        LoadPictures();
+    } else if (m_chartVotes) {
+        DrawAudienceChartPicture();
+    }
 }
 
 void TfrmMain::FormResize()
@@ -613,6 +716,8 @@ void TfrmMain::FormResize()
     ImageTitle->move(w / 2 - ImageTitle->width() / 2, h / 2 - ImageTitle->height() / 2);
     ImageQuenvar->move(w / 2 - ImageQuenvar->width() / 2, h / 2 - ImageQuenvar->height() / 2);
 
+    const int gap = ScaledLength(8, m_boardScale);
+    const int margin = ScaledLength(10, m_boardScale);
     const int left = w / 2 - PanelQst->width() / 2;
     TVelmarPanel *a = AnswerPanels[0];
     TVelmarPanel *b = AnswerPanels[1];
@@ -620,25 +725,29 @@ void TfrmMain::FormResize()
     TVelmarPanel *d = AnswerPanels[3];
     PanelQst->move(left, PanelQst->y());
     const int rightLeft = left + PanelQst->width() - b->width();
-    const int cTop = h - c->height() - 10;
-    const int aTop = cTop - a->height() - 8;
+    const int cTop = h - c->height() - margin;
+    const int aTop = cTop - a->height() - gap;
     c->move(left, cTop);
     d->move(rightLeft, cTop);
     a->move(left, aTop);
     b->move(rightLeft, aTop);
-    PanelQst->move(left, aTop - PanelQst->height() - 8);
+    PanelQst->move(left, aTop - PanelQst->height() - gap);
 
     // The small logo sits left of the right-hand column, which in this window is the board's
     // right edge.
-    ImageLogo->move(w - ImageLogo->width() - 10, 10);
+    ImageLogo->move(w - ImageLogo->width() - margin, margin);
 }
 
 void TfrmMain::ApplySmallScreenLayout(QSize screen)
 {
+    // The board scales from the layout of the window's own size; until it is known, it stays as laid out.
+    const int menuHeight = menuBar()->sizeHint().height();
     if (screen.width() >= kFullLayoutScreen.width() && screen.height() >= kFullLayoutScreen.height()) {
         SmallScreen = false;
+        m_designBoard = QSize(870, 640) - kWindowFrameAllowance - QSize(0, menuHeight);
         return;
     }
+    m_designBoard = QSize(780, 580) - kWindowFrameAllowance - QSize(0, menuHeight);
     SmallScreen = true;
     setMinimumSize(QSize(780, 580) - kWindowFrameAllowance);
     resize(QSize(780, 580) - kWindowFrameAllowance);
@@ -657,6 +766,9 @@ void TfrmMain::ApplySmallScreenLayout(QSize screen)
         AnswerLabels[i]->setFont(small);
         LetterLabels[i]->setFont(small);
     }
+    // The board has not been scaled yet: what it shows now is the small layout's design.
+    ForgetDesign(centralWidget());
+    m_boardScaled = false;
     FormResize();
 }
 
@@ -686,12 +798,22 @@ void TfrmMain::MoneyGridDrawCell(QPainter &painter, int column, int row, const Q
     painter.setFont(MoneyGrid->font());
     painter.setPen(text);
     const QString value = MoneyGrid->Cell(column, row);
+    const int inset = ScaledLength(2, m_boardScale);
     if (column == 0)
-        painter.drawText(cell.adjusted(0, 2, -2, 0), Qt::AlignRight | Qt::AlignTop, value);
+        painter.drawText(cell.adjusted(0, inset, -inset, 0), Qt::AlignRight | Qt::AlignTop, value);
     else
-        painter.drawText(cell.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, value);
-    if (column == 1 && LadderRowHasDot(row, m_session->Level()))
-        painter.drawPixmap(cell.left() + 2, cell.top() + 5, Bitmaps[bmpDot]);
+        painter.drawText(cell.adjusted(inset, inset, 0, 0), Qt::AlignLeft | Qt::AlignTop, value);
+    if (column == 1 && LadderRowHasDot(row, m_session->Level())) {
+        const QPixmap &dot = Bitmaps[bmpDot];
+        if (m_boardScale == 1.0) {
+            painter.drawPixmap(cell.left() + 2, cell.top() + 5, dot);
+        } else {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawPixmap(ScaledRect(QRect(QPoint(2, 5), dot.deviceIndependentSize().toSize()), m_boardScale)
+                                   .translated(cell.topLeft()),
+                               dot);
+        }
+    }
 }
 
 // ---- side menu, main menu, keys --------------------------------------------------------------
@@ -739,6 +861,8 @@ void TfrmMain::MenuItemClick(QAction *item)
         ImageHelpClick(ImageHelpPublic);
     else if (item == miOptionsCommon)
         ApplySettingsDialog();
+    else if (item == miFullScreen)
+        SetFullScreen(!isFullScreen());
     else if (item == miEditor)
         StartEditor();
     else if (item == miTopics || item == miFAQ || item == miHistory || item == miHomepage
@@ -752,6 +876,11 @@ void TfrmMain::MenuItemClick(QAction *item)
 
 void TfrmMain::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Escape && isFullScreen()) {
+        SetFullScreen(false);
+        event->accept();
+        return;
+    }
     if (FormKeyDown(event->key(), event->modifiers())) {
         event->accept();
         return;

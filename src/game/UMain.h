@@ -145,6 +145,7 @@ public:
     QAction *miHelpPublic = nullptr;
     QMenu *miOptions = nullptr;
     QAction *miOptionsCommon = nullptr;
+    QAction *miFullScreen = nullptr;
     QAction *miEditor = nullptr;
     QMenu *miHelp = nullptr;
     QAction *miTopics = nullptr;
@@ -170,6 +171,13 @@ public:
     void SetUpPresenter();
     // Position, size and state as the settings store keeps them.
     TWindowPlacement CurrentPlacement() const;
+    // Full screen on or off (F11, the menu item; Esc leaves it).
+    void SetFullScreen(bool on);
+    // How many times its design size the board is drawn now, and the board size it is designed for.
+    qreal BoardScale() const { return m_boardScale; }
+    QSize DesignBoardSize() const { return m_designBoard; }
+    // Whether the board draws from the double-size pictures now.
+    bool DoubleSizePictures() const { return m_doublePictures; }
 
     // ---- the player's game commands (UMainFlow.cpp) ----------------------------------------
     void ResetToIdle();
@@ -256,7 +264,11 @@ private:
     void CreateControls();
     void CreateMenu();
     void LayoutBoard();
+    void ApplyBoardScale(qreal scale);
     void LoadPictures();
+    void DrawAudienceChartPicture();
+    // Gives the keyboard back to the board once no window of ours is in front of it.
+    void TakeFocusBack();
     void FatalClose();
 
     std::unique_ptr<TGameSounds> m_gameSounds;
@@ -267,4 +279,10 @@ private:
     QString m_commandLineGame; // a saved game to load once the window has shown
     bool m_destroyed = false;
     bool m_clockHeldBySound = false;
+    qreal m_boardScale = 1.0;
+    bool m_boardScaled = false;   // the board's design has been recorded
+    QSize m_designBoard;          // empty until the layout is chosen: the board stays unscaled
+    bool m_doublePictures = false;
+    std::optional<TAudienceVotes> m_chartVotes;
+    TWindowPlacement m_placementBeforeFullScreen;
 };

@@ -5,6 +5,7 @@
 #include "UMain.h"
 
 #include "UAudienceChart.h"
+#include "UBoardScale.h"
 #include "UConsts.h"
 #include "UDlgCfm.h"
 #include "UDlgFifty.h"
@@ -113,16 +114,33 @@ void TfrmMain::ShowAudience()
 
 void TfrmMain::ShowAudienceChart(const TAudienceVotes &votes)
 {
-    QImage chart(kAudienceChartWidth, kAudienceChartHeight, QImage::Format_RGB32);
-    chart.fill(Qt::black);
-    {
-        QPainter painter(&chart);
-        DrawAudienceChart(painter, votes, JpegPictures[jpgPercent].toImage());
-    }
-    ImagePercent->SetPicture(QPixmap::fromImage(chart));
+    m_chartVotes = votes;
+    DrawAudienceChartPicture();
     DescribeAudienceChart(ImagePercent, votes);
     if (PanelPercent->isHidden())
         PanelPercent->show();
+}
+
+// The chart is drawn at the board's scale and the screen's pixel density, so its lines and
+// letters stay sharp; unscaled it is the chart's own 199 x 240 pixels.
+void TfrmMain::DrawAudienceChartPicture()
+{
+    if (!m_chartVotes)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const qreal scale = m_boardScale * ratio;
+    QImage chart(ScaledSize(QSize(kAudienceChartWidth, kAudienceChartHeight), scale), QImage::Format_RGB32);
+    chart.fill(Qt::black);
+    {
+        QPainter painter(&chart);
+        if (scale != 1.0) {
+            painter.scale(scale, scale);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        }
+        DrawAudienceChart(painter, *m_chartVotes, JpegPictures[jpgPercent].toImage());
+    }
+    chart.setDevicePixelRatio(ratio);
+    ImagePercent->SetPicture(QPixmap::fromImage(chart));
 }
 
 // ---- after the player stops ----------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "UMoneyGrid.h"
 
+#include "UBoardScale.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -25,12 +27,19 @@ void TMoneyGrid::SetRowHeight(int height)
     update();
 }
 
+void TMoneyGrid::SetScale(qreal scale)
+{
+    m_scale = scale;
+    update();
+}
+
 QRect TMoneyGrid::CellRect(int column, int row) const
 {
     int left = 0;
     for (int c = 0; c < column; ++c)
         left += m_columnWidths[static_cast<size_t>(c)];
-    return QRect(left, row * m_rowHeight, m_columnWidths[static_cast<size_t>(column)], m_rowHeight);
+    return ScaledRect(QRect(left, row * m_rowHeight, m_columnWidths[static_cast<size_t>(column)], m_rowHeight),
+                      m_scale);
 }
 
 QString TMoneyGrid::Cell(int column, int row) const

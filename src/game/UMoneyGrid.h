@@ -25,6 +25,10 @@ public:
     void SetColumnWidth(int column, int width);
     void SetRowHeight(int height);
     int RowHeight() const { return m_rowHeight; }
+    // Widths and heights are those of the design; the grid draws them this many times larger.
+    void SetScale(qreal scale);
+    qreal Scale() const { return m_scale; }
+    // A cell as drawn, at the grid's scale.
     QRect CellRect(int column, int row) const;
 
     QString Cell(int column, int row) const;
@@ -40,6 +44,7 @@ private:
     std::vector<int> m_columnWidths;
     int m_rows;
     int m_rowHeight = 18;
+    qreal m_scale = 1.0;
     QStringList m_cells;
     TDrawCell m_drawCell;
 };

@@ -1,5 +1,6 @@
 #include "UOptions.h"
 
+#include "UBoardScale.h"
 #include "UConsts.h"
 #include "UDialog.h"
 #include "UFileDialogs.h"
@@ -467,6 +468,16 @@ void TfrmOptions::CreateColorsPage()
     LabelTest->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     connect(GameColorCombo, &QComboBox::activated, this, &TfrmOptions::GameColorComboChange);
+
+    // The board's size belongs with its look.
+    QGroupBox *display = group(TabColors, QStringLiteral(" Megjelenítés "), QRect(8, 206, 418, 54));
+    LabelZoom = label(display, "LabelZoom", QStringLiteral("Nagyítás:"), 12, 24);
+    ZoomCombo = new QComboBox(display);
+    ZoomCombo->setObjectName(QStringLiteral("ZoomCombo"));
+    ZoomCombo->setGeometry(96, 20, 201, 22);
+    for (const TZoomChoice &choice : ZoomChoices)
+        ZoomCombo->addItem(QString::fromUtf8(choice.Text), choice.Value);
+    LabelZoom->setBuddy(ZoomCombo);
     connect(PanelTest, &TVelmarPanel::clicked, this, &TfrmOptions::PanelTestClick);
 }
 
@@ -540,6 +551,7 @@ void TfrmOptions::LoadControls(const TOptions &o)
 
     const int scheme = o.GameColor >= 0 && o.GameColor < GameColorCombo->count() ? o.GameColor : 0;
     GameColorCombo->setCurrentIndex(scheme);
+    ZoomCombo->setCurrentIndex(ZoomChoiceIndex(o.Zoom));
     TestColors = GameColors[static_cast<size_t>(scheme)];
     ShowTestNormal();
 
@@ -615,6 +627,7 @@ TOptions TfrmOptions::StoreControls() const
 
     o.BorderColor = m_borderColor;
     o.GameColor = GameColorCombo->currentIndex();
+    o.Zoom = ZoomCombo->currentData().toInt();
 
     o.GameMainMode = rbDataFile->isChecked() ? 1 : 0;
     o.GameSubMode = rbModeChaotic->isChecked() ? 1 : 0;

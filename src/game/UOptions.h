@@ -140,6 +140,9 @@ public:
 
     QLabel *Label7 = nullptr;
     QComboBox *GameColorCombo = nullptr;
+    // The board's size: "Nagyítás" (ZoomChoices of UBoardScale.h).
+    QLabel *LabelZoom = nullptr;
+    QComboBox *ZoomCombo = nullptr;
     QLabel *Label8 = nullptr;
     QFrame *PanelBorderColor = nullptr;
     QFrame *Panel1 = nullptr;

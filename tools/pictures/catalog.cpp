@@ -28,6 +28,33 @@ void addAppIcons(std::vector<Picture> &out, const QString &dir, Lib lib, PaintFn
     }
 }
 
+// The pictures of the game's board and presenter dialogs, which the game draws larger than their
+// own size when it scales the board: each also comes at twice its size, under Qt's "@2x" name.
+const char *const kDoubleSize[] = {
+    "JPEG_BACKGR1", "JPEG_BACKGR2", "JPEG_BACKGR3", "JPEG_BACKGR4", "JPEG_PERCENT", "JPEG_ENDIMAGE",
+    "BMP_DOT", "BMP_HELP_5050", "BMP_HELP_PHONE", "BMP_HELP_PUBLIC", "BMP_HELP_5050_X",
+    "BMP_HELP_PHONE_X", "BMP_HELP_PUBLIC_X", "BMP_PLAYER", "BMP_TELEPHONE", "BMP_BAKOSELEMER",
+    "game/title", "game/side_menu", "game/stop", "game/btn_ok", "game/btn_yes", "game/btn_no",
+    "game/btn_next", "common/quenvar_logo", "common/quenvar_logo_small",
+};
+
+// The same picture painted on a canvas of twice the size, so its lines and letters are drawn
+// there, not enlarged.
+Picture doubleSize(const Picture &plain)
+{
+    Picture big = plain;
+    big.alias = plain.alias + QStringLiteral("@2x");
+    const int dot = int(plain.file.lastIndexOf(QLatin1Char('.')));
+    big.file = plain.file.left(dot) + QStringLiteral("@2x") + plain.file.mid(dot);
+    big.size = plain.size * 2;
+    big.role = QStringLiteral("the same at double size, for a scaled board");
+    big.paint = [paint = plain.paint, size = plain.size](QPainter &p, QSize) {
+        p.scale(2, 2);
+        paint(p, size);
+    };
+    return big;
+}
+
 }  // namespace
 
 std::vector<Picture> catalog()
@@ -297,5 +324,13 @@ std::vector<Picture> catalog()
                     "ordering edit dialog ImageDownArrow, beside the four answers", icons::downArrow));
 
     addAppIcons(v, "editor", E, logos::editorAppIcon, "editor");
+    for (const char *alias : kDoubleSize) {
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (v[i].alias == QLatin1String(alias)) {
+                v.push_back(doubleSize(v[i]));
+                break;
+            }
+        }
+    }
     return v;
 }

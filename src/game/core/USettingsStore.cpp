@@ -59,6 +59,11 @@ const TSetting kSettings[] = {
 };
 static_assert(std::size(kSettings) == 37);
 
+const TSetting kDisplaySettings[] = {
+    {"Zoom", &TOptions::Zoom},
+    {"FullScreen", &TOptions::FullScreen},
+};
+
 // A stored number. Stores that keep no types (the INI files of Unix desktops) give numbers back
 // as text, so a text that is a whole 32-bit number counts as one too.
 bool readNumber(const QVariant &value, qint32 &out)
@@ -176,8 +181,17 @@ TOptions LoadSettings(QSettings &store, const TWindowPlacement &placementNow, bo
         if (complete)
             options = read;
     }
-    if (!complete)
-        SaveSettings(store, options, placementNow);
+    store.beginGroup(DisplayGroup);
+    // A missing or unreadable one keeps its default; a failed read leaves the field alone.
+    for (const TSetting &setting : kDisplaySettings)
+        readSetting(store, setting, options);
+    store.endGroup();
+    if (!complete) {
+        // The window has not gone full screen yet; the stored choice stays.
+        TWindowPlacement placement = placementNow;
+        placement.FullScreen = options.FullScreen;
+        SaveSettings(store, options, placement);
+    }
     if (rewritten)
         *rewritten = !complete;
     return options;
@@ -191,8 +205,13 @@ bool SaveSettings(QSettings &store, const TOptions &options, const TWindowPlacem
     stored.MainWidth = placement.Width;
     stored.MainHeight = placement.Height;
     stored.Maximized = placement.Maximized;
+    stored.FullScreen = placement.FullScreen;
     store.beginGroup(OptionsGroup);
     for (const TSetting &setting : kSettings)
+        writeSetting(store, setting, stored);
+    store.endGroup();
+    store.beginGroup(DisplayGroup);
+    for (const TSetting &setting : kDisplaySettings)
         writeSetting(store, setting, stored);
     store.endGroup();
     return flush(store);

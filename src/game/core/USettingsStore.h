@@ -16,6 +16,9 @@
 #include <memory>
 
 inline const QString OptionsGroup = QStringLiteral("Options");
+// The display settings that came after the 37: "Zoom" and "FullScreen". Each missing one takes its
+// default alone; they never make the 37 count as incomplete.
+inline const QString DisplayGroup = QStringLiteral("Display");
 // Groups of the high-score tables, indexed by game mode.
 inline const QStringList HighScoreGroups = {QStringLiteral("HS Normal"), QStringLiteral("HS Chaotic"),
                                             QStringLiteral("HS DataFile")};
@@ -30,14 +33,16 @@ struct TWindowPlacement {
     qint32 Width = 0;
     qint32 Height = 0;
     bool Maximized = false;
+    bool FullScreen = false;
 };
 
-// Reads the 37 settings. When the group or any one value is missing (or of the wrong type), the
+// Reads the 37 settings and the display settings. When the group or any one value is missing (or of the wrong type), the
 // defaults stay in force and the store is rewritten at once with them and `placementNow`;
 // `rewritten` tells so.
 TOptions LoadSettings(QSettings &store, const TWindowPlacement &placementNow, bool *rewritten = nullptr);
 
-// Writes the 37 settings in their order; the first five come from `placement`. Returns false when
+// Writes the 37 settings in their order, then the display settings; the first five and the full
+// screen come from `placement`. Returns false when
 // the store could not be written.
 bool SaveSettings(QSettings &store, const TOptions &options, const TWindowPlacement &placement);
 

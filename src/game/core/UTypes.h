@@ -92,6 +92,10 @@ struct TOptions {
     bool Help5050 = false;
     bool HelpPhone = false;
     bool HelpPublic = false;
+    // The board's look on today's screens, kept in a group of their own beside the 37 values
+    // above: the "Nagyítás" choice (UBoardScale.h) and whether the window is full screen.
+    qint32 Zoom = 0;
+    bool FullScreen = false;
 
     bool operator==(const TOptions &) const = default;
 };
