@@ -547,6 +547,7 @@ void TfrmMain::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
+        LayoutBoard();
         FormShow();
     }
 }
@@ -682,7 +683,8 @@ void TfrmMain::LayoutBoard()
     QWidget *central = centralWidget();
     const int w = central->width();
     const int h = central->height();
-    const qreal scale = ::BoardScale(Options.Zoom, central->size(), m_designBoard);
+    // Until the window shows, its board has no size of its own to fit.
+    const qreal scale = isVisible() ? ::BoardScale(Options.Zoom, central->size(), m_designBoard) : 1.0;
     if (!m_boardScaled || scale != m_boardScale)
         ApplyBoardScale(scale);
     const int rightWidth = ScaledLength(165, scale);

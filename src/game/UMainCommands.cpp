@@ -85,4 +85,6 @@ void TfrmMain::ApplySettingsDialog()
     ColorScheme = GameColorScheme(Options.GameColor);
     ColorScheme.SchemeBorderColor = Options.BorderColor;
     ApplyAnswerColors();
+    // The board takes the size chosen on the display page at once.
+    LayoutBoard();
 }

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 
 #include "UAudienceChart.h"
+#include "UBoardScale.h"
 #include "UConsts.h"
 #include "UDlgOutOfGame.h"
 #include "UDlgTel.h"
@@ -100,6 +101,8 @@ TOptions quietOptions()
     options.DisableHS = true;
     options.GameMainMode = 0;
     options.GameSubMode = 0;
+    // The board at the size it is designed for, whatever the test window's size.
+    options.Zoom = kZoomOriginal;
     return options;
 }
 

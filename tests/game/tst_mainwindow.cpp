@@ -3,6 +3,7 @@
 
 #include "ModalDriver.h"
 #include "TestSupport.h"
+#include "UBoardScale.h"
 #include "UConsts.h"
 #include "UImage.h"
 #include "UMain.h"
@@ -21,7 +22,8 @@ namespace {
 
 const QString kFixtureApp = testsupport::fixture(QStringLiteral("game-flow"));
 
-std::unique_ptr<TfrmMain> makeMain(QSize screen = QSize(1280, 1024), const QString &appDir = kFixtureApp)
+std::unique_ptr<TfrmMain> makeMain(QSize screen = QSize(1280, 1024), const QString &appDir = kFixtureApp,
+                                   qint32 zoom = kZoomOriginal)
 {
     auto store = OpenSettingsStore();
     store->clear();
@@ -29,6 +31,8 @@ std::unique_ptr<TfrmMain> makeMain(QSize screen = QSize(1280, 1024), const QStri
     options.Maximized = false;
     options.CfmFinal = 1;
     options.DisableHS = true;
+    // The layout itself, as designed; the scaled board has tests of its own.
+    options.Zoom = zoom;
     SaveSettings(*store, options, TWindowPlacement{40, 30, 870, 640, false});
     store->sync();
     TMainStartup startup;
@@ -294,6 +298,7 @@ void TestMainWindow::menuItems_data()
     QTest::newRow("miHelpPhone") << "miHelpPhone" << "&Telefonos segítség" << QKeySequence(Qt::Key_2);
     QTest::newRow("miHelpPublic") << "miHelpPublic" << "&Közönség" << QKeySequence(Qt::Key_3);
     QTest::newRow("miOptionsCommon") << "miOptionsCommon" << "&Beállítások..." << QKeySequence();
+    QTest::newRow("miFullScreen") << "miFullScreen" << "&Teljes képernyő" << QKeySequence(Qt::Key_F11);
     QTest::newRow("miEditor") << "miEditor" << "&Kérdésszerkesztő  (ZORBEL Editor)" << QKeySequence();
     QTest::newRow("miTopics") << "miTopics" << "&Tartalomjegyzék" << QKeySequence(Qt::Key_F1);
     QTest::newRow("miFAQ") << "miFAQ" << "&FAQ" << QKeySequence();
@@ -331,7 +336,7 @@ void TestMainWindow::menuSeparators()
     QCOMPARE(main->miHelps->title(), QStringLiteral("S&egítségek"));
     QCOMPARE(layout(main->miHelps), (QStringList{"miHelp5050", "miHelpPhone", "miHelpPublic"}));
     QCOMPARE(main->miOptions->title(), QStringLiteral("&Beállítások"));
-    QCOMPARE(layout(main->miOptions), (QStringList{"miOptionsCommon", "-", "miEditor"}));
+    QCOMPARE(layout(main->miOptions), (QStringList{"miOptionsCommon", "miFullScreen", "-", "miEditor"}));
     QCOMPARE(main->miHelp->title(), QStringLiteral("&Súgó"));
     QCOMPARE(layout(main->miHelp), (QStringList{"miTopics", "-", "miFAQ", "miHistory", "-", "miHomepage",
                                                 "miEmail", "-", "miReadMe", "miAbout"}));

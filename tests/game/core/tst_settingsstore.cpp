@@ -102,6 +102,50 @@ private slots:
 
     void cleanup() { store.reset(); }
 
+    // The board's zoom and full screen live beside the 37 values: a missing or unreadable one
+    // takes its default alone, and a store whose 37 are incomplete keeps them.
+    void displaySettings_data()
+    {
+        QTest::addColumn<QString>("breakage");
+        QTest::addColumn<qint32>("zoom");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<bool>("optionsKept");
+        QTest::newRow("all there") << QString() << 150 << true << true;
+        QTest::newRow("display values missing") << QStringLiteral("Display") << 0 << false << true;
+        QTest::newRow("zoom of the wrong type") << QStringLiteral("Display/Zoom") << 0 << true << true;
+        QTest::newRow("one of the 37 missing") << QStringLiteral("Options/HelpPublic") << 150 << true << false;
+    }
+    void displaySettings()
+    {
+        QFETCH(QString, breakage);
+        QFETCH(qint32, zoom);
+        QFETCH(bool, fullScreen);
+        QFETCH(bool, optionsKept);
+        TOptions options = changedOptions();
+        options.Zoom = 150;
+        TWindowPlacement placement{10, 20, 900, 700, false, true};
+        QVERIFY(SaveSettings(*store, options, placement));
+        QCOMPARE(store->value(QStringLiteral("Display/Zoom")).toInt(), 150);
+        QCOMPARE(store->value(QStringLiteral("Display/FullScreen")).toInt(), 1);
+        if (breakage == QLatin1String("Display/Zoom"))
+            store->setValue(breakage, QStringLiteral("nagy"));
+        else if (!breakage.isEmpty())
+            store->remove(breakage);
+        store->sync();
+
+        bool rewritten = false;
+        const TOptions read = LoadSettings(*store, kStartBounds, &rewritten);
+        QCOMPARE(read.Zoom, zoom);
+        QCOMPARE(read.FullScreen, fullScreen);
+        QCOMPARE(rewritten, !optionsKept);
+        QCOMPARE(read.CfmFinal, optionsKept ? options.CfmFinal : DefaultOptions.CfmFinal);
+        // A rewrite of the 37 leaves the display choice as it was.
+        if (!optionsKept) {
+            QCOMPARE(store->value(QStringLiteral("Display/Zoom")).toInt(), 150);
+            QCOMPARE(store->value(QStringLiteral("Display/FullScreen")).toInt(), 1);
+        }
+    }
+
     void location()
     {
         QCOMPARE(store->organizationName(), QStringLiteral("Quenvar"));
