@@ -155,7 +155,9 @@ void TfrmDialog::SetPanelName(const QString &text)
     const QFontMetrics metrics(measure);
     const bool fits = metrics.horizontalAdvance(text) <= PanelName->contentsRect().width()
                       && metrics.height() <= PanelName->contentsRect().height();
-    PanelName->setFont(fits ? SansFont(11, true) : SmallFont(9, true));
+    const QFont name = fits ? SansFont(11, true) : SmallFont(9, true);
+    // A name set while the dialog shows (the phone call changes speakers) is scaled like the rest.
+    PanelName->setFont(m_scaled ? ScaledFont(name, DialogHost()->BoardScale()) : name);
     PanelName->setText(text);
 }
 

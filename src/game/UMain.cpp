@@ -123,9 +123,10 @@ class TFocusKeeper : public QObject
 {
 public:
     TFocusKeeper(QWidget *main, std::function<void()> takeFocus)
-        : QObject(main), m_main(main), m_takeFocus(std::move(takeFocus))
-    {
-    }
+        : QObject(main)
+        , m_main(main)
+        , m_takeFocus(std::move(takeFocus))
+    {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -811,9 +812,10 @@ void TfrmMain::MoneyGridDrawCell(QPainter &painter, int column, int row, const Q
             painter.drawPixmap(cell.left() + 2, cell.top() + 5, dot);
         } else {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawPixmap(ScaledRect(QRect(QPoint(2, 5), dot.deviceIndependentSize().toSize()), m_boardScale)
-                                   .translated(cell.topLeft()),
-                               dot);
+            painter.drawPixmap(
+                ScaledRect(QRect(QPoint(2, 5), dot.deviceIndependentSize().toSize()), m_boardScale)
+                    .translated(cell.topLeft()),
+                dot);
         }
     }
 }

@@ -280,8 +280,8 @@ private:
     bool m_destroyed = false;
     bool m_clockHeldBySound = false;
     qreal m_boardScale = 1.0;
-    bool m_boardScaled = false;   // the board's design has been recorded
-    QSize m_designBoard;          // empty until the layout is chosen: the board stays unscaled
+    bool m_boardScaled = false; // the board's design has been recorded
+    QSize m_designBoard; // empty until the layout is chosen: the board stays unscaled
     bool m_doublePictures = false;
     std::optional<TAudienceVotes> m_chartVotes;
     TWindowPlacement m_placementBeforeFullScreen;

@@ -38,8 +38,8 @@ QRect TMoneyGrid::CellRect(int column, int row) const
     int left = 0;
     for (int c = 0; c < column; ++c)
         left += m_columnWidths[static_cast<size_t>(c)];
-    return ScaledRect(QRect(left, row * m_rowHeight, m_columnWidths[static_cast<size_t>(column)], m_rowHeight),
-                      m_scale);
+    return ScaledRect(
+        QRect(left, row * m_rowHeight, m_columnWidths[static_cast<size_t>(column)], m_rowHeight), m_scale);
 }
 
 QString TMoneyGrid::Cell(int column, int row) const

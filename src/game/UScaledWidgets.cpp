@@ -16,15 +16,6 @@ const char *const kDesignFont = "zorbelDesignFont";
 const char *const kDesignCorner = "zorbelDesignCorner";
 const char *const kDesignBorder = "zorbelDesignBorder";
 
-QFont scaledFont(QFont font, qreal scale)
-{
-    if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, ScaledLength(font.pixelSize(), scale)));
-    else if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * scale);
-    return font;
-}
-
 // Only fonts that were given to the widget itself: the others follow their parent's.
 void scaleFont(QWidget *widget, qreal scale)
 {
@@ -35,7 +26,7 @@ void scaleFont(QWidget *widget, qreal scale)
         design = widget->font();
         widget->setProperty(kDesignFont, design);
     }
-    widget->setFont(scaledFont(design.value<QFont>(), scale));
+    widget->setFont(ScaledFont(design.value<QFont>(), scale));
 }
 
 void scaleWidget(QWidget *widget, qreal scale)
@@ -74,6 +65,15 @@ void scaleChildren(QWidget *parent, qreal scale)
 }
 
 } // namespace
+
+QFont ScaledFont(QFont font, qreal scale)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, ScaledLength(font.pixelSize(), scale)));
+    else if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
 
 void ScaleWidgetTree(QWidget *root, qreal scale)
 {

@@ -4,6 +4,7 @@
 // every later one scales from that design, so rounding never adds up. The board's own drawn parts
 // (the panels' outline, the ladder's cells, pictures drawn at their own size) scale with them.
 
+#include <QFont>
 #include <QPixmap>
 #include <QString>
 
@@ -12,6 +13,9 @@ class QWidget;
 // Scales the descendants of `root` (and the font of `root` itself) to `scale` times their design.
 // Top-level windows below `root` are left alone.
 void ScaleWidgetTree(QWidget *root, qreal scale);
+
+// A design font at `scale` (pixel sizes are rounded, never below 1).
+QFont ScaledFont(QFont font, qreal scale);
 
 // Forgets the recorded design of `root`'s descendants: what they look like now becomes the design.
 void ForgetDesign(QWidget *root);

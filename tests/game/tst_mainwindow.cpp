@@ -298,7 +298,8 @@ void TestMainWindow::menuItems_data()
     QTest::newRow("miHelpPhone") << "miHelpPhone" << "&Telefonos segítség" << QKeySequence(Qt::Key_2);
     QTest::newRow("miHelpPublic") << "miHelpPublic" << "&Közönség" << QKeySequence(Qt::Key_3);
     QTest::newRow("miOptionsCommon") << "miOptionsCommon" << "&Beállítások..." << QKeySequence();
-    QTest::newRow("miFullScreen") << "miFullScreen" << "&Teljes képernyő" << QKeySequence(Qt::Key_F11);
+    QTest::newRow("miFullScreen") << "miFullScreen"
+                                  << "&Teljes képernyő" << QKeySequence(Qt::Key_F11);
     QTest::newRow("miEditor") << "miEditor" << "&Kérdésszerkesztő  (ZORBEL Editor)" << QKeySequence();
     QTest::newRow("miTopics") << "miTopics" << "&Tartalomjegyzék" << QKeySequence(Qt::Key_F1);
     QTest::newRow("miFAQ") << "miFAQ" << "&FAQ" << QKeySequence();

@@ -73,8 +73,8 @@ QStringList boardPictures()
         pictures << ResourcePath(resource);
     for (const TImageResource &resource : BitmapResources)
         pictures << ResourcePath(resource);
-    pictures << ResourcePath(JpegEndImage) << PicTitle << PicMakerLogo << PicSmallLogo << PicMenu << PicOutOfGame
-             << PicButtonOK << PicButtonYes << PicButtonNo << PicButtonNext;
+    pictures << ResourcePath(JpegEndImage) << PicTitle << PicMakerLogo << PicSmallLogo << PicMenu
+             << PicOutOfGame << PicButtonOK << PicButtonYes << PicButtonNo << PicButtonNext;
     return pictures;
 }
 
@@ -90,8 +90,8 @@ private slots:
     void boardScales_data()
     {
         QTest::addColumn<qint32>("zoom");
-        QTest::addColumn<qreal>("factor");  // of the board to its design
-        QTest::addColumn<qreal>("scale");   // expected
+        QTest::addColumn<qreal>("factor"); // of the board to its design
+        QTest::addColumn<qreal>("scale"); // expected
         QTest::newRow("automatic, twice the design") << kZoomAutomatic << 2.0 << 2.0;
         QTest::newRow("automatic, one and a half") << kZoomAutomatic << 1.5 << 1.5;
         QTest::newRow("125 % in a window twice the design") << 125 << 2.0 << 1.25;
@@ -148,6 +148,14 @@ private slots:
         QCOMPARE(ShowDlgCfm(ckEnd), 1);
         QCOMPARE(dialogSize, QSize(896, 394));
         QCOMPARE(textFont, 22);
+        {
+            // The phone call changes the speaker while its dialog shows.
+            TfrmDialog dialog;
+            dialog.show();
+            QCOMPARE(dialog.PanelName->width(), 260);
+            dialog.SetPanelName(QStringLiteral("Bakos Elemér"));
+            QCOMPARE(dialog.PanelName->font().pixelSize(), 22);
+        }
 
         main->NewGame();
         main->Session().UseLifeline(3);
@@ -282,7 +290,8 @@ private slots:
         QApplication::processEvents();
         QVERIFY(main->BoardScale() < 1.0);
         // Everything of the board is inside it.
-        for (QWidget *panel : {static_cast<QWidget *>(main->PanelQst), static_cast<QWidget *>(main->AnswerPanels[3])})
+        for (QWidget *panel :
+             {static_cast<QWidget *>(main->PanelQst), static_cast<QWidget *>(main->AnswerPanels[3])})
             QVERIFY(main->PanelMain->rect().contains(panel->geometry()));
         QVERIFY(main->PanelRight->x() + main->PanelRight->width() <= main->centralWidget()->width());
     }

@@ -25,8 +25,8 @@ qreal BoardScale(qint32 zoom, QSize available, QSize design)
     zoom = NormalizedZoom(zoom);
     if (zoom == kZoomOriginal || design.isEmpty() || available.isEmpty())
         return 1.0;
-    const qreal fit = std::min(qreal(available.width()) / design.width(),
-                               qreal(available.height()) / design.height());
+    const qreal fit =
+        std::min(qreal(available.width()) / design.width(), qreal(available.height()) / design.height());
     if (zoom == kZoomAutomatic)
         return fit;
     return std::min(zoom / 100.0, fit);

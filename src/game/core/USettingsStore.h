@@ -36,9 +36,9 @@ struct TWindowPlacement {
     bool FullScreen = false;
 };
 
-// Reads the 37 settings and the display settings. When the group or any one value is missing (or of the wrong type), the
-// defaults stay in force and the store is rewritten at once with them and `placementNow`;
-// `rewritten` tells so.
+// Reads the 37 settings and the display settings. When the group or any one of the 37 is missing
+// (or of the wrong type), their defaults stay in force and the store is rewritten at once with them
+// and `placementNow`; `rewritten` tells so.
 TOptions LoadSettings(QSettings &store, const TWindowPlacement &placementNow, bool *rewritten = nullptr);
 
 // Writes the 37 settings in their order, then the display settings; the first five and the full

@@ -113,7 +113,8 @@ private slots:
         QTest::newRow("all there") << QString() << 150 << true << true;
         QTest::newRow("display values missing") << QStringLiteral("Display") << 0 << false << true;
         QTest::newRow("zoom of the wrong type") << QStringLiteral("Display/Zoom") << 0 << true << true;
-        QTest::newRow("one of the 37 missing") << QStringLiteral("Options/HelpPublic") << 150 << true << false;
+        QTest::newRow("one of the 37 missing")
+            << QStringLiteral("Options/HelpPublic") << 150 << true << false;
     }
     void displaySettings()
     {
