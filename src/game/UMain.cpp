@@ -685,7 +685,7 @@ void TfrmMain::LayoutBoard()
     const int w = central->width();
     const int h = central->height();
     // Until the window shows, its board has no size of its own to fit.
-    const qreal scale = isVisible() ? ::BoardScale(Options.Zoom, central->size(), m_designBoard) : 1.0;
+    const qreal scale = isVisible() ? ::BoardScale(Options.Zoom, central->size(), DesignBoardSize()) : 1.0;
     if (!m_boardScaled || scale != m_boardScale)
         ApplyBoardScale(scale);
     const int rightWidth = ScaledLength(165, scale);
@@ -695,6 +695,13 @@ void TfrmMain::LayoutBoard()
     ImageOutOfGame->move(ImageOutOfGame->x(),
                          h - ScaledLength(kStopButtonBottomGap, scale) - ImageOutOfGame->height());
     FormResize();
+}
+
+QSize TfrmMain::DesignBoardSize() const
+{
+    if (m_designWindow.isEmpty())
+        return QSize();
+    return m_designWindow - kWindowFrameAllowance - QSize(0, menuBar()->height());
 }
 
 void TfrmMain::ApplyBoardScale(qreal scale)
@@ -744,13 +751,12 @@ void TfrmMain::FormResize()
 void TfrmMain::ApplySmallScreenLayout(QSize screen)
 {
     // The board scales from the layout of the window's own size; until it is known, it stays as laid out.
-    const int menuHeight = menuBar()->sizeHint().height();
     if (screen.width() >= kFullLayoutScreen.width() && screen.height() >= kFullLayoutScreen.height()) {
         SmallScreen = false;
-        m_designBoard = QSize(870, 640) - kWindowFrameAllowance - QSize(0, menuHeight);
+        m_designWindow = QSize(870, 640);
         return;
     }
-    m_designBoard = QSize(780, 580) - kWindowFrameAllowance - QSize(0, menuHeight);
+    m_designWindow = QSize(780, 580);
     SmallScreen = true;
     setMinimumSize(QSize(780, 580) - kWindowFrameAllowance);
     resize(QSize(780, 580) - kWindowFrameAllowance);

@@ -175,7 +175,7 @@ public:
     void SetFullScreen(bool on);
     // How many times its design size the board is drawn now, and the board size it is designed for.
     qreal BoardScale() const { return m_boardScale; }
-    QSize DesignBoardSize() const { return m_designBoard; }
+    QSize DesignBoardSize() const;
     // Whether the board draws from the double-size pictures now.
     bool DoubleSizePictures() const { return m_doublePictures; }
 
@@ -281,7 +281,7 @@ private:
     bool m_clockHeldBySound = false;
     qreal m_boardScale = 1.0;
     bool m_boardScaled = false; // the board's design has been recorded
-    QSize m_designBoard; // empty until the layout is chosen: the board stays unscaled
+    QSize m_designWindow; // empty until the layout is chosen: the board stays unscaled
     bool m_doublePictures = false;
     std::optional<TAudienceVotes> m_chartVotes;
     TWindowPlacement m_placementBeforeFullScreen;
