@@ -90,7 +90,12 @@ TfrmMain::TfrmMain(const QStringList &files, QWidget *parent)
     UpdateMenus();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    // The document windows go with the frame's widgets, after this, and the area announces each
+    // change of the active one: by then the frame is no longer a TfrmMain to tell.
+    MdiArea->disconnect(this);
+}
 
 // --- menus and tool bar ---------------------------------------------------------------------
 

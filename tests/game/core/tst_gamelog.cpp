@@ -26,7 +26,8 @@ QByteArray asFile(const QStringList &lines)
     return bytes;
 }
 
-const QDate kDay = testsupport::kLogDay;
+// A reference: a copy made during static initialisation may be taken before kLogDay is made.
+const QDate &kDay = testsupport::kLogDay;
 } // namespace
 
 class TestGameLog : public QObject {
