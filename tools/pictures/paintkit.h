@@ -44,7 +44,9 @@ QFont narrow(int px, bool bold = false);
 QFont serif(int px, bool bold = false);
 QFont condensed(int px, bool bold = false);
 
-// A deterministic pseudo-random source, so every run writes the same files.
+// A deterministic pseudo-random source, so every run writes the same files. Take one draw per
+// statement: the order in which a call's arguments are evaluated is each compiler's own, and two
+// draws in one call would make other pictures with another compiler.
 class Rng {
 public:
     explicit Rng(std::uint32_t seed) : state_(seed ? seed : 1u) {}

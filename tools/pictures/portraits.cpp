@@ -24,9 +24,11 @@ void backdrop(QPainter &p, QSize s, const QColor &inner, const QColor &outer, co
     Rng rng(seed * 7 + 3);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 14; ++i) {
-        const QPointF c(rng.range(0, W), rng.range(0, H * 0.7));
+        const qreal y = rng.range(0, H * 0.7);
+        const QPointF c(rng.range(0, W), y);
         const qreal r = rng.range(2, 7);
-        p.setBrush(withAlpha(rng.uniform() < 0.6 ? rayC : col::gold, int(rng.range(14, 40))));
+        const int alpha = int(rng.range(14, 40));
+        p.setBrush(withAlpha(rng.uniform() < 0.6 ? rayC : col::gold, alpha));
         p.drawEllipse(c, r, r);
     }
     ellipseOfLights(p, QPointF(W / 2, 66), 56, 50, 13, 1.3, col::gold, mix(rayC, Qt::white, 0.3),
@@ -39,8 +41,8 @@ void finish(QPainter &p, QSize s, std::uint32_t seed)
     const qreal W = s.width(), H = s.height();
     Rng rng(seed * 13 + 5);
     for (int i = 0; i < 3; ++i) {
-        const QPointF c(i % 2 ? rng.range(W * 0.72, W * 0.92) : rng.range(W * 0.08, W * 0.28),
-                        rng.range(H * 0.08, H * 0.4));
+        const qreal y = rng.range(H * 0.08, H * 0.4);
+        const QPointF c(i % 2 ? rng.range(W * 0.72, W * 0.92) : rng.range(W * 0.08, W * 0.28), y);
         sparkle(p, c, rng.range(2.5, 4.5), QColor(255, 250, 225, 220));
     }
     vignette(p, QRectF(QPointF(0, 0), s), 150);

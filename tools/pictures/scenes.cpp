@@ -116,16 +116,20 @@ void background(QPainter &p, QSize s, int m)
     // Floating bokeh.
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 70; ++i) {
-        const QPointF c(rng.range(0, W), rng.range(0, H * 0.8));
+        const qreal y = rng.range(0, H * 0.8);
+        const QPointF c(rng.range(0, W), y);
         const qreal r = rng.range(2, 11);
         const QColor cc = rng.uniform() < 0.6 ? md.rayColor : md.accent;
         p.setBrush(withAlpha(cc, int(rng.range(12, 45))));
         p.drawEllipse(c, r, r);
     }
     // A few sharp sparkles.
-    for (int i = 0; i < 9; ++i)
-        sparkle(p, QPointF(rng.range(W * 0.05, W * 0.95), rng.range(H * 0.05, H * 0.6)),
-                rng.range(3, 7), withAlpha(mix(md.accent, Qt::white, 0.6), 220));
+    for (int i = 0; i < 9; ++i) {
+        const qreal size = rng.range(3, 7);
+        const qreal y = rng.range(H * 0.05, H * 0.6);
+        const QPointF c(rng.range(W * 0.05, W * 0.95), y);
+        sparkle(p, c, size, withAlpha(mix(md.accent, Qt::white, 0.6), 220));
+    }
 
     vignette(p, all, 200);
 }
@@ -165,16 +169,20 @@ void endImage(QPainter &p, QSize s)
                                QColor(0x95, 0xB8, 0xE3), QColor(0xFF, 0x5A, 0x8A), QColor(0xFF, 0xFF, 0xFF),
                                QColor(0x4A, 0xA8, 0xFF)};
     for (int i = 0; i < 140; ++i) {
-        const QPointF c(rng.range(0, W), rng.range(0, H));
+        const qreal y = rng.range(0, H);
+        const QPointF c(rng.range(0, W), y);
         p.save();
         p.translate(c);
         p.rotate(rng.range(0, 180));
         p.setPen(Qt::NoPen);
-        p.setBrush(withAlpha(confetti[rng.below(7)], int(rng.range(150, 255))));
-        if (rng.uniform() < 0.7)
-            p.drawRect(QRectF(-3, -1.5, rng.range(5, 9), rng.range(2.5, 4)));
-        else
+        const int alpha = int(rng.range(150, 255));
+        p.setBrush(withAlpha(confetti[rng.below(7)], alpha));
+        if (rng.uniform() < 0.7) {
+            const qreal h = rng.range(2.5, 4);
+            p.drawRect(QRectF(-3, -1.5, rng.range(5, 9), h));
+        } else {
             p.drawEllipse(QPointF(0, 0), 2.2, 2.2);
+        }
         p.restore();
     }
 
