@@ -136,8 +136,9 @@ qsizetype trimmedCrAt(QStringView text)
     return -1;
 }
 
-// What is wrong with a text, or an empty string when it can be stored.
-QString unstorableCharacter(QStringView text, bool endOfLine)
+} // namespace
+
+QString UnstorableCharacter(QStringView text, bool endOfLine)
 {
     QByteArray scratch;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -162,6 +163,8 @@ QString unstorableCharacter(QStringView text, bool endOfLine)
     return QString();
 }
 
+namespace {
+
 // The question as the message quotes it: on one line, and not too long to read.
 QString quoted(const QString &text)
 {
@@ -177,14 +180,14 @@ QString UnstorableTextMessage(const QList<TCtg> &categories)
 {
     const QString tail = QStringLiteral(" olyan karakter áll, amely a fájlba nem menthető: %1.");
     for (const TCtg &ctg : categories) {
-        const QString what = unstorableCharacter(ctg.Name, false);
+        const QString what = UnstorableCharacter(ctg.Name, false);
         if (!what.isEmpty())
             return QStringLiteral("A(z) <%1> kategória nevében").arg(ctg.Name) + tail.arg(what);
         for (int n = 0; n < ctg.QstCount(); ++n) {
             const TQst q = ctg.GetQst(n);
             for (int field = 0; field <= 4; ++field) {
                 const QString &text = field == 0 ? q.Question : q.answer(field);
-                const QString problem = unstorableCharacter(text, field == 4);
+                const QString problem = UnstorableCharacter(text, field == 4);
                 if (problem.isEmpty())
                     continue;
                 const QString where = field == 0 ? QStringLiteral("szövegében")

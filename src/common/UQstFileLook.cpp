@@ -25,9 +25,9 @@ bool isBlank(QByteArrayView text)
     return true;
 }
 
-// Valid UTF-8 that holds at least one character beyond ASCII. Stops at the first byte that breaks
-// the rules, which in a Windows-1250 file is its first accented letter.
-bool isUtf8BeyondAscii(QByteArrayView text)
+} // namespace
+
+bool IsUtf8BeyondAscii(QByteArrayView text)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(text.data());
     const auto *end = p + text.size();
@@ -61,7 +61,6 @@ bool isUtf8BeyondAscii(QByteArrayView text)
     }
     return beyondAscii;
 }
-} // namespace
 
 TQstFileLook LookOfQstBytes(QByteArrayView bytes)
 {
@@ -85,7 +84,7 @@ TQstFileLook LookOfQstBytes(QByteArrayView bytes)
     }
     if (!plausible)
         return TQstFileLook::NotQuestionFile;
-    return isUtf8BeyondAscii(text) ? TQstFileLook::Utf8 : TQstFileLook::QuestionFile;
+    return IsUtf8BeyondAscii(text) ? TQstFileLook::Utf8 : TQstFileLook::QuestionFile;
 }
 
 TQstFileLook LookOfQstFile(const QString &path)

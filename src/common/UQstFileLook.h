@@ -19,6 +19,10 @@ TQstFileLook LookOfQstBytes(QByteArrayView bytes);
 // reports the failure as it always does.
 TQstFileLook LookOfQstFile(const QString &path);
 
+// Valid UTF-8 that holds at least one character beyond ASCII. Stops at the first byte that breaks
+// the rules, which in a Windows-1250 text is its first accented letter.
+bool IsUtf8BeyondAscii(QByteArrayView text);
+
 // The editor's messages about such files, the full path first as in the other file messages.
 QString NotQuestionFileMessage(const QString &path);
 QString OverwriteForeignFileMessage(const QString &path);

@@ -2,6 +2,7 @@
 
 #include "UAbout.h"
 #include "UChild.h"
+#include "UCsvImport.h"
 #include "UExport.h"
 #include "UImport.h"
 #include "UInstallDir.h"
@@ -134,6 +135,7 @@ void TfrmMain::createMenus()
     QAction *miFileSaveTxt = makeAction("miFileSaveTxt", QStringLiteral("&Szövegfájl (*.txt) ..."), "export_txt");
     QAction *miFileSaveCsv = makeAction("miFileSaveCsv", QStringLiteral("&Táblázat (*.csv) ..."), "export_csv");
     QAction *miFileSaveHtml = makeAction("miFileSaveHtml", QStringLiteral("&HTML formátum (*.html) ..."), "export_html");
+    QAction *miFileOpenCsv = makeAction("miFileOpenCsv", QStringLiteral("&Táblázat (*.csv) ..."), "export_csv");
     QAction *miFileOpenTrivoNormal = makeAction("miFileOpenTrivoNormal", QStringLiteral("TRIVO 2.0 &kvízkérdések (*.trv) ..."),
                                                 "import_trivo");
     QAction *miFileFind = makeAction("miFileFind", QStringLiteral("Ke&resés..."), "find", QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -163,6 +165,7 @@ void TfrmMain::createMenus()
     importMenu->setObjectName(QStringLiteral("miFileImportMenu"));
     importMenu->menuAction()->setObjectName(QStringLiteral("miFileImport"));
     importMenu->addAction(miFileOpenTrivoNormal);
+    importMenu->addAction(miFileOpenCsv);
     miFile->addSeparator();
     miFile->addAction(miFileFind);
     miFile->addSeparator();
@@ -251,6 +254,7 @@ void TfrmMain::createMenus()
     connect(miFileSaveCsv, &QAction::triggered, this, [this] { FileExport(CsvExportFormat()); });
     connect(miFileSaveHtml, &QAction::triggered, this, [this] { FileExport(HtmlExportFormat()); });
     connect(miFileOpenTrivoNormal, &QAction::triggered, this, [this] { FileImport(TrivoImportFormat()); });
+    connect(miFileOpenCsv, &QAction::triggered, this, [this] { FileImport(CsvImportFormat()); });
     connect(miFileFind, &QAction::triggered, this, &TfrmMain::FileFind);
     connect(miFileExit, &QAction::triggered, this, &QWidget::close);
     connect(miEditUndo, &QAction::triggered, m_undoGroup, &QUndoGroup::undo);
@@ -552,8 +556,12 @@ void TfrmMain::FileImport(const TImportFormat &format)
         return;
     // An import always makes a new document, also of a file that is open already.
     TfrmChild *child = newChild();
-    child->Import(format, path);
-    child->SetKind(fkNormal);
+    if (!child->Import(format, path) && !format.KeepsPartOnFailure()) {
+        // Nothing was read: no empty window is left behind.
+        subWindowOf(child)->close();
+        return;
+    }
+    child->SetKind(child->Document()->Kind());
     child->UpdateStatus();
     showChild(child);
 }

@@ -162,8 +162,9 @@ class TTrivoFormat : public TImportFormat
 public:
     QString NameFilter() const override { return FileFilter(ftTrivo); }
     QString Suffix() const override { return FileExt(ftTrivo); }
-    QString Read(const QString &path, QList<TCtg> &categories) const override
+    QString Read(const QString &path, QList<TCtg> &categories, TQstFileKind &kind) const override
     {
+        kind = fkNormal; // the format holds quiz questions only
         return ImportTrivoNormal(path, categories).error;
     }
 };

@@ -3,6 +3,7 @@
 // by "§" (category code, question, correct answer, three wrong answers, one unused field).
 
 #include "UCtg.h"
+#include "UQstFile.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -49,8 +50,10 @@ public:
     // Pairs of description and patterns separated by "|", as the file dialogs take them.
     virtual QString NameFilter() const = 0;
     virtual QString Suffix() const = 0;
-    // Appends the file's questions to `categories`; returns the error text (full path first),
-    // empty on success. What was read before a failure stays appended.
-    virtual QString Read(const QString &path, QList<TCtg> &categories) const = 0;
+    // Appends the file's questions to `categories` and sets `kind` to the kind of questions the
+    // file holds; returns the error text (full path first), empty on success.
+    virtual QString Read(const QString &path, QList<TCtg> &categories, TQstFileKind &kind) const = 0;
+    // Whether what was read before a failure stays appended; otherwise a failure appends nothing.
+    virtual bool KeepsPartOnFailure() const { return true; }
 };
 const TImportFormat &TrivoImportFormat();

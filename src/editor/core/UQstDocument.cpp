@@ -138,10 +138,12 @@ QString TQstDocument::Export(const TExportFormat &format, const QString &path) c
 QString TQstDocument::Import(const TImportFormat &format, const QString &path)
 {
     QList<TCtg> categories = m_categories;
-    const QString error = format.Read(path, categories);
+    TQstFileKind kind = m_kind;
+    const QString error = format.Read(path, categories, kind);
     resetCategories(categories);
     if (!error.isEmpty())
         return error;
+    m_kind = kind;
     m_fileName.clear();
     m_undo->clear();
     // Never saved as a question file: modified, and no undo leads back to a saved state.

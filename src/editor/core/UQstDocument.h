@@ -66,9 +66,9 @@ public:
     // Writes the document; success marks the clean point. The file name stays as it was.
     QString Save(const QString &path);
     QString Export(const TExportFormat &format, const QString &path) const;
-    // Reads a foreign file into a new document, which then has no file name and no history but
-    // counts as modified (it has never been saved as a question file). After a failure the part
-    // read stays, unmodified.
+    // Reads a foreign file into a new document, which then has the kind of the file's questions,
+    // no file name and no history but counts as modified (it has never been saved as a question
+    // file). After a failure the part read stays, unmodified, when the format keeps one.
     QString Import(const TImportFormat &format, const QString &path);
 
     // Changes, each one step of the history. Callers pass valid indexes.
