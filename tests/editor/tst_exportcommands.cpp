@@ -1,6 +1,7 @@
 // The export and import commands in the editor's windows: the files written for a quiz and an
 // ordering document, the failure messages, and the document an import makes.
 #include "EditorTestSupport.h"
+#include "QstTestSupport.h"
 #include "UChild.h"
 #include "UExport.h"
 #include "UMain.h"
@@ -163,6 +164,58 @@ private slots:
         QVERIFY(!child->Document()->IsModified());
         QVERIFY(child->Document()->FileName().isEmpty());
         QCOMPARE(child->StatusText(0), QString("Kategóriák: 0"));
+    }
+
+    // A document exported as CSV and imported back: a new untitled document with the same
+    // categories (those with questions) and the count in its status bar.
+    void csvImportBringsBackTheExport_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("quiz") << "export.kvz" << int(fkNormal);
+        QTest::newRow("ordering") << "ordering.kvr" << int(fkSort);
+    }
+    void csvImportBringsBackTheExport()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, kind);
+        TfrmChild *original = openCopy(document);
+        QVERIFY(original);
+        const QString csv = m_dir.filePath("oda-vissza.csv");
+        QFile::remove(csv); // the save dialog would ask before overwriting
+        ModalDriver driver;
+        driver.choose(csv);
+        m_frame->Action("miFileSaveCsv")->trigger();
+        driver.choose(csv);
+        m_frame->Action("miFileOpenCsv")->trigger();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+
+        TfrmChild *child = m_frame->ActiveChild();
+        QVERIFY(child != original);
+        QCOMPARE(child->Caption(), QString("oda-vissza"));
+        QVERIFY(child->Document()->FileName().isEmpty());
+        QVERIFY(child->Document()->IsModified());
+        QCOMPARE(int(child->Kind()), kind);
+        QList<TCtg> expected = original->Document()->Categories();
+        expected.removeIf([](const TCtg &c) { return c.QstCount() == 0; });
+        QCOMPARE(testsupport::describe(child->Document()->Categories()), testsupport::describe(expected));
+        QCOMPARE(child->StatusText(1), QStringLiteral("Kérdések: %1").arg(original->Document()->QuestionCount()));
+    }
+
+    void csvImportFailureLeavesNoWindow()
+    {
+        const QString csv = m_dir.filePath("hibas.csv");
+        QVERIFY(testsupport::writeBytes(csv, "q;a;b;c;d;1;K\r\nq;a;b;c;d;7;K\r\n"));
+        ModalDriver driver;
+        driver.choose(csv);
+        driver.ok();
+        m_frame->Action("miFileOpenCsv")->trigger();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(driver.messages.size(), 1);
+        QVERIFY2(driver.messages.first().contains("A(z) 2. sor hibás"), qPrintable(driver.messages.first()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(m_frame->DocumentWindows().size(), 0);
+        QVERIFY(!m_frame->ActiveChild());
     }
 };
 
