@@ -261,7 +261,15 @@ QByteArrayView questionField(QByteArrayView line)
 TReadQuestionResult parseQuestionLine(const QByteArray &bytes, TQuestionRecord &record)
 {
     const QString line = DecodeCp1250(bytes);
-    const TQst fields = ParseQstLine(QStringView(line).sliced(1));
+    return ParseQuestionLine(QStringView(line).sliced(1), record);
+}
+} // namespace
+
+TReadQuestionResult ParseQuestionLine(QStringView rest, TQuestionRecord &record)
+{
+    record = TQuestionRecord();
+    record.Correct = 1;
+    const TQst fields = ParseQstLine(rest);
     record.Question = TrimText(fields.Question);
     record.Answers[1] = TrimText(fields.Answer1);
     record.Answers[2] = TrimText(fields.Answer2);
@@ -283,7 +291,6 @@ TReadQuestionResult parseQuestionLine(const QByteArray &bytes, TQuestionRecord &
     }
     return rqNoCorrect;
 }
-} // namespace
 
 TReadQuestionResult ReadRandomQuestion(const QString &path, TQuestionRecord &record, int &lineNumber)
 {

@@ -52,6 +52,11 @@ TReadQuestionResult ReadRandomQuestion(const QString &path, TQuestionRecord &rec
 TReadQuestionResult ReadFreshQuestion(const QString &path, TAskedQuestions &asked, TQuestionRecord &record,
                                       int &lineNumber, quint32 &questionKey);
 
+// Parses a question line (without its leading "=") as the game reads it: the texts trimmed, the
+// first answer that begins with "&" the correct one, without that mark. rqNoAnswer and rqNoCorrect
+// for what the game refuses.
+TReadQuestionResult ParseQuestionLine(QStringView lineWithoutEquals, TQuestionRecord &record);
+
 // Exchanges random pairs of answers `passes` times, keeping Correct on the correct answer.
 void ShuffleAnswers(TQuestionRecord &record, int passes);
 
