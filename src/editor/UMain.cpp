@@ -9,6 +9,7 @@
 #include "UMaker.h"
 #include "UMemory.h"
 #include "UMiscUtils.h"
+#include "UQuestionSetDlg.h"
 #include "UWindowPlace.h"
 #include "UStrUtils.h"
 #include "UTiling.h"
@@ -139,6 +140,7 @@ void TfrmMain::createMenus()
     QAction *miFileOpenTrivoNormal = makeAction("miFileOpenTrivoNormal", QStringLiteral("TRIVO 2.0 &kvízkérdések (*.trv) ..."),
                                                 "import_trivo");
     QAction *miFileFind = makeAction("miFileFind", QStringLiteral("Ke&resés..."), "find", QKeySequence(Qt::CTRL | Qt::Key_F));
+    QAction *miFileCheckSet = makeAction("miFileCheckSet", QStringLiteral("Kérdéskészlet &ellenőrzése..."), nullptr);
     QAction *miFileExit = makeAction("miFileExit", QStringLiteral("&Kilépés"), "exit", QKeySequence(Qt::ALT | Qt::Key_X));
     miFileNewNormal->setToolTip(QStringLiteral("Új"));
     miFileOpen->setToolTip(QStringLiteral("Megnyitás"));
@@ -168,6 +170,7 @@ void TfrmMain::createMenus()
     importMenu->addAction(miFileOpenCsv);
     miFile->addSeparator();
     miFile->addAction(miFileFind);
+    miFile->addAction(miFileCheckSet);
     miFile->addSeparator();
     miFile->addAction(miFileExit);
 
@@ -256,6 +259,7 @@ void TfrmMain::createMenus()
     connect(miFileOpenTrivoNormal, &QAction::triggered, this, [this] { FileImport(TrivoImportFormat()); });
     connect(miFileOpenCsv, &QAction::triggered, this, [this] { FileImport(CsvImportFormat()); });
     connect(miFileFind, &QAction::triggered, this, &TfrmMain::FileFind);
+    connect(miFileCheckSet, &QAction::triggered, this, &TfrmMain::FileCheckQuestionSet);
     connect(miFileExit, &QAction::triggered, this, &QWidget::close);
     connect(miEditUndo, &QAction::triggered, m_undoGroup, &QUndoGroup::undo);
     connect(miEditRedo, &QAction::triggered, m_undoGroup, &QUndoGroup::redo);
@@ -573,6 +577,47 @@ void TfrmMain::FileFind()
         return;
     FindValue.FileName = child->Document()->FileName();
     ShowFindDialog(FindValue, this);
+}
+
+void TfrmMain::FileCheckQuestionSet()
+{
+    // The last folder checked, or the game's own set.
+    const QString start = m_setCheck ? m_setCheck->Result().Folder : InstallDir + QStringLiteral("/data/kerdesek");
+    QFileDialog dialog(this, kCheckSetCaption, start);
+    dialog.setObjectName(QStringLiteral("CheckSetDialog"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    CheckQuestionSet(dialog.selectedFiles().first());
+}
+
+void TfrmMain::CheckQuestionSet(const QString &folder)
+{
+    if (!m_setCheck) {
+        // A window beside the documents, so the author can mend one finding after the other.
+        m_setCheck = new TfrmQuestionSetCheck(this);
+        connect(m_setCheck, &TfrmQuestionSetCheck::questionChosen, this, &TfrmMain::ShowQuestionOf);
+    }
+    m_setCheck->Check(folder);
+    m_setCheck->show();
+    m_setCheck->raise();
+    m_setCheck->activateWindow();
+}
+
+void TfrmMain::ShowQuestionOf(const QString &path, int category, int row)
+{
+    if (!QFileInfo(path).isFile())
+        return; // a missing level file has nothing to show
+    TfrmChild *child = OpenDocument(path);
+    if (!child || category < 0 || category >= child->Document()->CategoryCount())
+        return;
+    child->SelectCategory(category);
+    if (row >= 0 && row < child->Document()->CategoryAt(category).QstCount()) {
+        child->SelectQuestion(row);
+        child->ListBoxQst->setFocus();
+    }
+    activateWindow();
 }
 
 void TfrmMain::runOnActive(void (TfrmChild::*command)())

@@ -19,6 +19,7 @@ class QUndoGroup;
 class TExportFormat;
 class TImportFormat;
 class TfrmChild;
+class TfrmQuestionSetCheck;
 
 inline const QString kEditorCaption = QStringLiteral("ZORBEL Editor 1.5");
 // The edit menu's two items; while there is a step to take, its name follows after ": ".
@@ -60,6 +61,13 @@ public:
     // Reads a foreign file into a new document.
     void FileImport(const TImportFormat &format);
     void FileFind();
+    // Asks for a folder of level files and checks it as the game will read it.
+    void FileCheckQuestionSet();
+    // Checks the folder in the check window (one for the frame), and shows it.
+    void CheckQuestionSet(const QString &folder);
+    // Opens the file and selects the question the editor shows at `category` and `row` (when it
+    // shows one there).
+    void ShowQuestionOf(const QString &path, int category, int row);
     // Opens a question file in a new document window, or brings it to the front when it is open.
     TfrmChild *OpenDocument(const QString &path, bool reuseOpen = true);
     // Makes the document window the active one, restoring it when it is minimised.
@@ -129,4 +137,5 @@ private:
     QList<QAction *> m_documentActions;
     QUndoGroup *m_undoGroup = nullptr;
     QString m_lastFolder;
+    TfrmQuestionSetCheck *m_setCheck = nullptr;
 };
