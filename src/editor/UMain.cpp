@@ -140,7 +140,7 @@ void TfrmMain::createMenus()
     QAction *miFileOpenTrivoNormal = makeAction("miFileOpenTrivoNormal", QStringLiteral("TRIVO 2.0 &kvízkérdések (*.trv) ..."),
                                                 "import_trivo");
     QAction *miFileFind = makeAction("miFileFind", QStringLiteral("Ke&resés..."), "find", QKeySequence(Qt::CTRL | Qt::Key_F));
-    QAction *miFileCheckSet = makeAction("miFileCheckSet", QStringLiteral("Kérdéskészlet &ellenőrzése..."), nullptr);
+    QAction *miFileCheckSet = makeAction("miFileCheckSet", QStringLiteral("Kérdéskészle&t ellenőrzése..."), nullptr);
     QAction *miFileExit = makeAction("miFileExit", QStringLiteral("&Kilépés"), "exit", QKeySequence(Qt::ALT | Qt::Key_X));
     miFileNewNormal->setToolTip(QStringLiteral("Új"));
     miFileOpen->setToolTip(QStringLiteral("Megnyitás"));
