@@ -598,6 +598,9 @@ void TfrmMain::CheckQuestionSet(const QString &folder)
         // A window beside the documents, so the author can mend one finding after the other.
         m_setCheck = new TfrmQuestionSetCheck(this);
         connect(m_setCheck, &TfrmQuestionSetCheck::questionChosen, this, &TfrmMain::ShowQuestionOf);
+        // Low in the frame, where it leaves the document windows that open at the top in sight.
+        const QRect frame = geometry();
+        m_setCheck->move(frame.left() + 20, std::max(frame.top(), frame.bottom() - m_setCheck->height() - 60));
     }
     m_setCheck->Check(folder);
     m_setCheck->show();

@@ -58,6 +58,9 @@ TfrmQuestionSetCheck::TfrmQuestionSetCheck(QWidget *parent)
     btnRecheck->setObjectName(QStringLiteral("btnRecheck"));
     QPushButton *btnClose = buttons->addButton(QStringLiteral("&Bezárás"), QDialogButtonBox::RejectRole);
     btnClose->setObjectName(QStringLiteral("btnClose"));
+    // Enter in the list goes to the question, not to a button.
+    btnRecheck->setAutoDefault(false);
+    btnClose->setAutoDefault(false);
     connect(btnRecheck, &QPushButton::clicked, this, [this] { Check(m_result.Folder); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -82,6 +82,19 @@ private slots:
         }
     }
 
+    // Enter in the list is the double-click of the keyboard: it goes to the question and leaves
+    // the list as it was (no button of the window takes it).
+    void enterInTheListGoesToTheQuestion()
+    {
+        QTreeWidgetItem *item = row("01_5000.kvz", 6, "Több válasz");
+        QVERIFY(item);
+        m_window->ListFindings->setCurrentItem(item);
+        QTest::keyClick(m_window->ListFindings, Qt::Key_Return);
+        QCOMPARE(m_frame->DocumentWindows().size(), 1);
+        QCOMPARE(m_frame->ActiveChild()->CurrentQuestion(), 3);
+        QCOMPARE(m_window->ListFindings->currentItem(), item);
+    }
+
     void aMissingFileOpensNothing()
     {
         emit m_window->ListFindings->itemActivated(row("15_40000000.kvz", 0, "hiányzik"), 0);
