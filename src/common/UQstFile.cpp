@@ -2,6 +2,7 @@
 
 #include "UAtomicFile.h"
 #include "UCodec.h"
+#include "UStorableText.h"
 #include "UStrUtils.h"
 #include "UTextFile.h"
 

@@ -49,7 +49,3 @@ bool EncodeQstFile(TQstFileKind kind, const QList<TCtg> &categories, QByteArray 
 // file), a character Windows-1250 lacks, and a CR among the blanks and control characters at the
 // end of answer 4, which the reader trims away with the line's end.
 QString UnstorableTextMessage(const QList<TCtg> &categories);
-
-// What in one text cannot be stored ("sortörés (LF)", "„ω” (U+03C9)", …), or an empty string when
-// it all can. `endOfLine`: the text ends its line (answer 4), where a trailing CR would be lost.
-QString UnstorableCharacter(QStringView text, bool endOfLine);

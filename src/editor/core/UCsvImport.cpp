@@ -3,6 +3,7 @@
 #include "UCodec.h"
 #include "UDocNames.h"
 #include "UQstFileLook.h"
+#include "UStorableText.h"
 #include "UTextFile.h"
 
 #include <QHash>
