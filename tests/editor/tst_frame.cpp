@@ -203,6 +203,7 @@ private slots:
         QCOMPARE(m_frame->windowTitle(), kEditorCaption);
         QVERIFY(m_frame->DocumentWindows().isEmpty());
         const QStringList usable = {"miFileNewNormal", "miFileNewSort", "miFileOpen", "miFileImport", "miFileOpenTrivoNormal",
+                                    "miFileOpenCsv", "miFileCheckSet",
                                     "miFileSaveHtml", "miFileExit", "miHelpContents", "miHelpHomepage",
                                     "miHelpEmail", "miHelpAbout"};
         for (QAction *a : m_frame->findChildren<QAction *>()) {
