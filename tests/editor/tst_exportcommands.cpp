@@ -182,7 +182,9 @@ private slots:
         TfrmChild *original = openCopy(document);
         QVERIFY(original);
         const QString csv = m_dir.filePath("oda-vissza.csv");
-        QFile::remove(csv); // the save dialog would ask before overwriting
+        // The save dialog would ask before overwriting, also the file of the name it proposes.
+        QFile::remove(csv);
+        QFile::remove(m_dir.filePath(QFileInfo(document).completeBaseName() + ".csv"));
         ModalDriver driver;
         driver.choose(csv);
         m_frame->Action("miFileSaveCsv")->trigger();
