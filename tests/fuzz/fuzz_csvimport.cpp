@@ -5,6 +5,7 @@
 #include "UCsvImport.h"
 #include "UExport.h"
 #include "UQstFile.h"
+#include "UQstFileLook.h"
 
 #include <QSet>
 
@@ -38,9 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray saved;
     FUZZ_CHECK(EncodeQstFile(document.Kind, document.Categories, saved));
 
-    // Out and in again: the same document.
+    // Out and in again: the same document, unless the Windows-1250 export reads as UTF-8 (a BOM
+    // at its start, or only valid UTF-8 sequences): the format cannot tell such a file from one
+    // written in UTF-8, and the import takes it for one.
     QByteArray exported;
     FUZZ_CHECK(ExportCsvBytes(document.Categories, exported));
+    if (exported.startsWith("\xEF\xBB\xBF") || IsUtf8BeyondAscii(exported))
+        return 0;
     TCsvDocument again;
     const QString againError = ParseCsvImport(exported, path, again);
     FUZZ_CHECK(againError.isEmpty());

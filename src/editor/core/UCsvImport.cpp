@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -153,7 +154,11 @@ private:
 QString ParseCsvImport(QByteArray bytes, const QString &path, TCsvDocument &document)
 {
     bool utf8 = false;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
+    const QByteArrayView afterBom = QByteArrayView(bytes).sliced(std::min<qsizetype>(bytes.size(), 3));
+    const bool ascii = std::all_of(afterBom.begin(), afterBom.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // A BOM is believed only when UTF-8 follows it: Windows-1250 text may begin with the same
+    // three bytes ("ď»ż").
+    if (bytes.startsWith("\xEF\xBB\xBF") && (ascii || IsUtf8BeyondAscii(afterBom))) {
         bytes.remove(0, 3);
         utf8 = true;
     } else {

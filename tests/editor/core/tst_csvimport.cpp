@@ -50,6 +50,8 @@ private slots:
             << int(fkNormal);
         QTest::newRow("quiz: a CR inside a text, the only line break a document holds")
             << QList<TCtg>{category("Sorok", {{"egy\rkettő", "&a\rb", "c", "d", "e"}})} << int(fkNormal);
+        QTest::newRow("quiz: the first text begins with the bytes of a UTF-8 byte order mark")
+            << QList<TCtg>{category("K", {{"ď»żő?", "&a", "b", "c", "d"}})} << int(fkNormal);
         QTest::newRow("ordering")
             << QList<TCtg>{category("Történelem", {{"Időrend?", "Mohács", "Rákóczi", "1848", "Trianon"}}),
                            category("Földrajz", {{"Nagyság?", "Duna", "Tisza", "Dráva", "Rába"}})}
