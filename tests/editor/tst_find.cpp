@@ -1,6 +1,7 @@
 // The find window: searching one or all documents, the result list and its order, stopping and
 // closing during a search, the jump to a question, and the settings kept between openings.
 #include "EditorTestSupport.h"
+#include "QstTestSupport.h"
 #include "UChild.h"
 #include "UFind.h"
 #include "UMain.h"
@@ -16,19 +17,11 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
+using testsupport::category;
 using testsupport::ModalDriver;
 using testsupport::shown;
 
 namespace {
-TCtg category(const QString &name, const QList<TQst> &questions)
-{
-    TCtg ctg;
-    ctg.Name = name;
-    for (const TQst &q : questions)
-        ctg.AddQst(q);
-    return ctg;
-}
-
 const TQst kTwice{"Mi az x értéke, ha 2x = 4?", "1", "&2", "3", "4"};
 
 // Number 0 in the frame's order (it is brought to the front).

@@ -8,18 +8,10 @@
 #include "UQstDocument.h"
 #include "UQstFile.h"
 
+using testsupport::category;
 using testsupport::describe;
 
 namespace {
-TCtg category(const QString &name, const QList<TQst> &questions)
-{
-    TCtg ctg;
-    ctg.Name = name;
-    for (const TQst &q : questions)
-        ctg.AddQst(q);
-    return ctg;
-}
-
 const QString kPath = QStringLiteral("/adat/tabla.csv");
 
 QByteArray cp1250(const QString &text)
