@@ -14,9 +14,10 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTreeView>
+#include <QTableView>
 #include <QUndoStack>
 
 #include <memory>
@@ -51,6 +52,13 @@ int timeFind(TfrmMain &frame, double &ms)
     find.rgWhere->SetItemIndex(2);
     find.rgFiles->SetItemIndex(1);
     find.cbCaseSensitive->setChecked(false);
+    // The user clicks in a window that is already on the screen and active, with the frame
+    // below it painted as well.
+    QApplication::setActiveWindow(&find);
+    QElapsedTimer settle;
+    settle.start();
+    while (!settle.hasExpired(50))
+        QCoreApplication::processEvents();
     ms = bench::bestMs([&] { find.btnFindClick(); }, 1);
     return find.ListView->model()->rowCount();
 }

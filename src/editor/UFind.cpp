@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeView>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -115,7 +115,9 @@ TfrmFind::TfrmFind(TfrmMain *frame)
     cbCaseSensitive->setObjectName(QStringLiteral("cbCaseSensitive"));
 
     auto *labelResult = new QLabel(QStringLiteral("Eredmény:"), this);
-    ListView = new QTreeView(this);
+    // A table rather than a tree: a flat list of a hundred thousand rows is laid out without an
+    // item per row.
+    ListView = new QTableView(this);
     ListView->setObjectName(QStringLiteral("ListView"));
     labelResult->setBuddy(ListView);
     Results = new TFindResults(kColumnCaptions, this);
@@ -123,17 +125,23 @@ TfrmFind::TfrmFind(TfrmMain *frame)
     for (int i = 0; i < 6; ++i)
         ListView->setColumnWidth(i, kColumnWidths[i]);
     ListView->setColumnHidden(kDocumentColumn, true);
-    ListView->setRootIsDecorated(false);
-    ListView->setItemsExpandable(false);
-    ListView->setUniformRowHeights(true);
-    ListView->setAllColumnsShowFocus(true);
+    ListView->setShowGrid(false);
+    ListView->setWordWrap(false);
+    ListView->setTabKeyNavigation(false);
+    ListView->setCornerButtonEnabled(false);
+    ListView->verticalHeader()->hide();
+    ListView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListView->verticalHeader()->setDefaultSectionSize(ListView->fontMetrics().height() + 4);
     ListView->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView->setSortingEnabled(false); // the rows are ordered by the column clicks alone
-    ListView->header()->setSectionsClickable(true);
-    ListView->header()->setSectionsMovable(false);
-    ListView->header()->setStretchLastSection(false);
+    QHeaderView *header = ListView->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSectionsMovable(false);
+    header->setStretchLastSection(false);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     StatusPanel = new QLabel(this);
     StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
@@ -190,8 +198,8 @@ TfrmFind::TfrmFind(TfrmMain *frame)
 
     connect(btnFind, &QPushButton::clicked, this, &TfrmFind::btnFindClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ListView, &QTreeView::doubleClicked, this, [this] { ListViewDblClick(); });
-    connect(ListView->header(), &QHeaderView::sectionClicked, this, &TfrmFind::ListViewColumnClick);
+    connect(ListView, &QTableView::doubleClicked, this, [this] { ListViewDblClick(); });
+    connect(header, &QHeaderView::sectionClicked, this, &TfrmFind::ListViewColumnClick);
 
     EditText->setFocus();
 }

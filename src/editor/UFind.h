@@ -16,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTreeView;
+class QTableView;
 class TfrmChild;
 class TfrmMain;
 class TFindResults;
@@ -69,7 +69,7 @@ public:
     TRadioGroup *rgWhere;
     TRadioGroup *rgFiles;
     QCheckBox *cbCaseSensitive;
-    QTreeView *ListView;
+    QTableView *ListView;
     TFindResults *Results; // the rows ListView shows
     QLabel *StatusPanel;
     QPushButton *btnFind;

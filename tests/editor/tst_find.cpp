@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTreeView>
+#include <QTableView>
 
 using testsupport::category;
 using testsupport::ModalDriver;
