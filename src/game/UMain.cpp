@@ -99,12 +99,7 @@ public:
     explicit TMainDialogHost(TfrmMain &main) : m_main(main) {}
     QPoint MainWindowPos() const override { return m_main.pos(); }
     QSize MainPanelClientSize() const override { return m_main.PanelMain->size(); }
-    QPixmap Bitmap(int index) const override
-    {
-        if (index < 0 || index >= static_cast<int>(m_main.Bitmaps.size()))
-            return QPixmap();
-        return m_main.Bitmaps[static_cast<size_t>(index)];
-    }
+    QPixmap Bitmap(int index) const override { return m_main.Pictures.Bitmap(index); }
     QString PresenterName() const override { return m_main.PresenterNameText; }
     QPixmap PresenterPhoto() const override { return m_main.PresenterPhotoPicture; }
     const TOptions &Options() const override { return m_main.Options; }
@@ -364,8 +359,12 @@ void TfrmMain::CreateMenu()
         *item = menu->addAction(QString::fromUtf8(caption));
         (*item)->setObjectName(QLatin1String(name));
         (*item)->setShortcut(shortcut);
-        if (picture)
-            (*item)->setIcon(QIcon(PicMenuPrefix + QLatin1String(picture)));
+        if (picture) {
+            // Given its size, an icon reads its file when a menu first shows it.
+            QIcon icon;
+            icon.addFile(PicMenuPrefix + QLatin1String(picture), QSize(16, 16));
+            (*item)->setIcon(icon);
+        }
         QAction *action = *item;
         connect(action, &QAction::triggered, this, [this, action] { MenuItemClick(action); });
     };
@@ -466,7 +465,7 @@ void TfrmMain::FormCreate(const TMainStartup &startup)
     setWindowTitle(kGameCaption);
     QIcon icon;
     for (int size : AppIconSizes)
-        icon.addFile(PicAppIconPrefix + QString::number(size));
+        icon.addFile(PicAppIconPrefix + QString::number(size), QSize(size, size));
     setWindowIcon(icon);
 
     LayoutBoard();
@@ -474,7 +473,7 @@ void TfrmMain::FormCreate(const TMainStartup &startup)
     miEmail->setText(kEmailAddress);
     miExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
 
-    LoadPictures();
+    ShowStartPictures();
     if (startup.Sounds) {
         Sounds = startup.Sounds;
     } else {
@@ -515,32 +514,33 @@ void TfrmMain::FormCreate(const TMainStartup &startup)
 
 void TfrmMain::LoadPictures()
 {
-    const bool doubleSize = m_doublePictures;
-    // The board's pictures that show one of the numbered pictures now swap with it.
-    std::vector<std::pair<qint64, QPixmap *>> shown;
-    for (QPixmap &picture : JpegPictures)
-        shown.emplace_back(picture.cacheKey(), &picture);
-    for (QPixmap &picture : Bitmaps)
-        shown.emplace_back(picture.cacheKey(), &picture);
-    std::vector<std::pair<TImage *, QPixmap *>> swaps;
+    // The board's pictures that show a stored picture swap to the new size; the others are
+    // decoded at that size when first shown.
+    std::vector<std::pair<TImage *, QString>> shown;
     for (TImage *image : centralWidget()->findChildren<TImage *>()) {
-        for (const auto &[key, picture] : shown)
-            if (!image->Picture().isNull() && image->Picture().cacheKey() == key)
-                swaps.emplace_back(image, picture);
+        const QString resource = Pictures.ResourceOf(image->Picture());
+        if (!resource.isEmpty())
+            shown.emplace_back(image, resource);
     }
-
-    for (size_t i = 0; i < JpegResources.size(); ++i)
-        JpegPictures[i] = GamePicture(ResourcePath(JpegResources[i]), doubleSize);
-    for (size_t i = 0; i < BitmapResources.size(); ++i)
-        Bitmaps[i] = GamePicture(ResourcePath(BitmapResources[i]), doubleSize);
-    for (const auto &[image, picture] : swaps)
-        image->SetPicture(*picture);
-    ImageTitle->SetPicture(GamePicture(PicTitle, doubleSize));
-    ImageQuenvar->SetPicture(GamePicture(PicMakerLogo, doubleSize));
-    ImageLogo->SetPicture(GamePicture(PicSmallLogo, doubleSize));
-    ImageMenu->SetPicture(GamePicture(PicMenu, doubleSize));
-    ImageOutOfGame->SetPicture(GamePicture(PicOutOfGame, doubleSize));
+    Pictures.SetDoubleSize(m_doublePictures);
+    for (const auto &[image, resource] : shown)
+        image->SetPicture(Pictures.Picture(resource));
     DrawAudienceChartPicture();
+}
+
+// What the start screen shows at once; the title picture follows after a few seconds.
+void TfrmMain::ShowStartPictures()
+{
+    ImageQuenvar->SetPicture(Pictures.Picture(PicMakerLogo));
+    ImageLogo->SetPicture(Pictures.Picture(PicSmallLogo));
+    ImageMenu->SetPicture(Pictures.Picture(PicMenu));
+    ImageOutOfGame->SetPicture(Pictures.Picture(PicOutOfGame));
+}
+
+void TfrmMain::ShowTitle()
+{
+    ImageTitle->SetPicture(Pictures.Picture(PicTitle));
+    ImageTitle->show();
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -570,7 +570,7 @@ void TfrmMain::Timer3Timer()
     Timer3.stop();
     ImageQuenvar->hide();
     if (m_session->Level() == 0)
-        ImageTitle->show();
+        ShowTitle();
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)
@@ -813,7 +813,7 @@ void TfrmMain::MoneyGridDrawCell(QPainter &painter, int column, int row, const Q
     else
         painter.drawText(cell.adjusted(inset, inset, 0, 0), Qt::AlignLeft | Qt::AlignTop, value);
     if (column == 1 && LadderRowHasDot(row, m_session->Level())) {
-        const QPixmap &dot = Bitmaps[bmpDot];
+        const QPixmap dot = Pictures.Bitmap(bmpDot);
         if (m_boardScale == 1.0) {
             painter.drawPixmap(cell.left() + 2, cell.top() + 5, dot);
         } else {
@@ -970,6 +970,6 @@ void TfrmMain::SetUpPresenter()
     const TPresenter presenter = ::SetUpPresenter(Options);
     PresenterNameText = presenter.Name;
     PresenterPhotoPicture = presenter.Photo.isNull()
-                                ? Bitmaps[static_cast<size_t>(presenter.PhotoResource)]
+                                ? Pictures.Bitmap(presenter.PhotoResource)
                                 : QPixmap::fromImage(presenter.Photo);
 }

@@ -8,6 +8,7 @@
 #include "UGameSession.h"
 #include "UGameView.h"
 #include "UHighScores.h"
+#include "UPictureStore.h"
 #include "USavedGame.h"
 #include "USettingsStore.h"
 #include "USoundLayer.h"
@@ -88,8 +89,7 @@ public:
     THighScoreTables HighScores{};
     QString PresenterNameText = PlaceholderPresenter;
     QPixmap PresenterPhotoPicture;
-    std::array<QPixmap, 5> JpegPictures;
-    std::array<QPixmap, 10> Bitmaps;
+    TPictureStore Pictures;
     TSoundInterface *Sounds = nullptr;
     // The sound files and the device, unless the start-up named another sound.
     TGameSounds *GameSounds() const { return m_gameSounds.get(); }
@@ -266,6 +266,8 @@ private:
     void LayoutBoard();
     void ApplyBoardScale(qreal scale);
     void LoadPictures();
+    void ShowStartPictures();
+    void ShowTitle();
     void DrawAudienceChartPicture();
     // Gives the keyboard back to the board once no window of ours is in front of it.
     void TakeFocusBack();

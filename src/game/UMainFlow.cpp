@@ -79,7 +79,7 @@ void TfrmMain::Timer4Timer()
 
 void TfrmMain::SetBackground(int jpeg)
 {
-    ImageMain->SetPicture(JpegPictures[static_cast<size_t>(jpeg)]);
+    ImageMain->SetPicture(Pictures.Jpeg(jpeg));
 }
 
 void TfrmMain::PaintAnswer(int answer, TColor panel, TColor letter, TColor text)
@@ -172,7 +172,7 @@ void TfrmMain::ShowIdleBoard(bool title)
     ApplyAnswerColors();
     QApplication::processEvents();
     if (title)
-        ImageTitle->show();
+        ShowTitle();
 }
 
 void TfrmMain::ShowGameBoard(bool clockVisible)

@@ -63,7 +63,7 @@ void TfrmMain::ShowLifeline(int lifeline, bool available)
     const size_t i = static_cast<size_t>(lifeline - 1);
     TImage *button = std::array<TImage *, 3>{ImageHelp5050, ImageHelpPhone, ImageHelpPublic}[i];
     QAction *item = std::array<QAction *, 3>{miHelp5050, miHelpPhone, miHelpPublic}[i];
-    button->SetPicture(Bitmaps[static_cast<size_t>(available ? availablePictures[i] : usedPictures[i])]);
+    button->SetPicture(Pictures.Bitmap(available ? availablePictures[i] : usedPictures[i]));
     button->setCursor(available ? Qt::PointingHandCursor : Qt::ArrowCursor);
     button->setAccessibleDescription(available ? QString() : kLifelineUsedText);
     item->setEnabled(available);
@@ -137,7 +137,7 @@ void TfrmMain::DrawAudienceChartPicture()
             painter.scale(scale, scale);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
         }
-        DrawAudienceChart(painter, *m_chartVotes, JpegPictures[jpgPercent].toImage());
+        DrawAudienceChart(painter, *m_chartVotes, Pictures.Jpeg(jpgPercent).toImage());
     }
     chart.setDevicePixelRatio(ratio);
     ImagePercent->SetPicture(QPixmap::fromImage(chart));

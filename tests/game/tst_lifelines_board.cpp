@@ -145,12 +145,12 @@ QList<int> answersInPlay(const TfrmMain &main)
     return answers;
 }
 
-QImage expectedChart(const TfrmMain &main, const TAudienceVotes &votes)
+QImage expectedChart(TfrmMain &main, const TAudienceVotes &votes)
 {
     QImage chart(kAudienceChartWidth, kAudienceChartHeight, QImage::Format_RGB32);
     chart.fill(Qt::black);
     QPainter painter(&chart);
-    DrawAudienceChart(painter, votes, main.JpegPictures[jpgPercent].toImage());
+    DrawAudienceChart(painter, votes, main.Pictures.Jpeg(jpgPercent).toImage());
     return chart;
 }
 
@@ -283,7 +283,7 @@ private slots:
         QVERIFY(main->Session().LifelinesAvailable()[i]);
         QVERIFY(item->isEnabled());
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
-        const QImage available = main->Bitmaps[static_cast<size_t>(bmpHelp5050 + lifeline - 1)].toImage();
+        const QImage available = main->Pictures.Bitmap(bmpHelp5050 + lifeline - 1).toImage();
         QCOMPARE(button->Picture().toImage(), available);
 
         const qsizetype logBefore = main->Session().Log().Lines().size();
@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(main->Session().Log().Lines()[logBefore + 1], logHeader);
         QVERIFY(!item->isEnabled());
         QCOMPARE(button->cursor().shape(), Qt::ArrowCursor);
-        const QImage used = main->Bitmaps[static_cast<size_t>(bmpHelp5050X + lifeline - 1)].toImage();
+        const QImage used = main->Pictures.Bitmap(bmpHelp5050X + lifeline - 1).toImage();
         QCOMPARE(button->Picture().toImage(), used);
         QCOMPARE(call.happened, lifeline == 2);
         // The other two are untouched.

@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(main->ImageMain->Picture().devicePixelRatio(), ratio);
         QCOMPARE(main->ImageHelp5050->Picture().devicePixelRatio(), ratio);
         QCOMPARE(main->ImageOutOfGame->Picture().devicePixelRatio(), ratio);
-        QCOMPARE(main->Bitmaps[bmpBakosElemer].devicePixelRatio(), ratio);
+        QCOMPARE(main->Pictures.Bitmap(bmpBakosElemer).devicePixelRatio(), ratio);
     }
 
     // F11 and the menu item toggle full screen, Esc leaves it, and the next start remembers it.
