@@ -14,6 +14,8 @@
 
 #include <mpg123.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -121,6 +123,10 @@ void PlainMix(std::vector<TPlainVoice> &voices, qint16 *out, int frames)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // Every sound buffer comes fresh from the system, as in the game, which decodes each sound
+    // once. Left to itself, glibc raises this threshold after the first large free, and then
+    // whichever side runs second in a round is handed memory the other side already touched.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mpg123_init();
     QString source;
     const QStringList files = SoundFiles(&source);
