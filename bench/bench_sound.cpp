@@ -14,7 +14,9 @@
 
 #include <mpg123.h>
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <memory>
@@ -126,7 +128,9 @@ int main(int argc, char *argv[])
     // Every sound buffer comes fresh from the system, as in the game, which decodes each sound
     // once. Left to itself, glibc raises this threshold after the first large free, and then
     // whichever side runs second in a round is handed memory the other side already touched.
+#ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     mpg123_init();
     QString source;
     const QStringList files = SoundFiles(&source);
