@@ -208,6 +208,23 @@ private slots:
         QCOMPARE(main->Pictures.Bitmap(bmpBakosElemer).devicePixelRatio(), ratio);
     }
 
+    // The start screen's pictures too, and the title picture, which is decoded only when it
+    // appears a few seconds later, comes at the size the board has then.
+    void startScreenPicksDoubleSize_data() { boardPicksDoubleSize_data(); }
+    void startScreenPicksDoubleSize()
+    {
+        QFETCH(qint32, zoom);
+        QFETCH(qreal, ratio);
+        storeOptions(zoom);
+        auto main = makeMain();
+        showAtFactor(*main, 2.0);
+        QCOMPARE(main->ImageMenu->Picture().devicePixelRatio(), ratio);
+        main->Timer3Timer();
+        QVERIFY(main->ImageTitle->isVisible());
+        QVERIFY(!main->ImageTitle->Picture().isNull());
+        QCOMPARE(main->ImageTitle->Picture().devicePixelRatio(), ratio);
+    }
+
     // F11 and the menu item toggle full screen, Esc leaves it, and the next start remembers it.
     void fullScreen()
     {
