@@ -21,7 +21,6 @@ public:
     // At twice the size the "@2x" files are used where they exist. A change forgets what was
     // decoded at the other size.
     void SetDoubleSize(bool doubleSize);
-    bool DoubleSize() const { return m_doubleSize; }
 
     // The resource whose decoded picture `picture` is (a copy of), or an empty string.
     QString ResourceOf(const QPixmap &picture) const;
