@@ -31,11 +31,16 @@ inline bool writeBytes(const QString &path, const QByteArray &bytes)
 
 // Settings of a test never touch the user's own, nor another test's running at the same time: a
 // temporary folder of this process for the user's and the machine-wide settings, set before any
-// QSettings is made. (In test mode Qt would share ~/.qttest/config between all tests.)
+// QSettings is made. (In test mode Qt would share ~/.qttest/config between all tests.) The home
+// and XDG folders point there too, so that no test reads or writes the user's files, and a
+// home that cannot be written or is not there makes no difference.
 inline void usePrivateSettings()
 {
     static QTemporaryDir configHome;
+    qputenv("HOME", configHome.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    for (const char *name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qputenv(name, configHome.filePath(QString::fromLatin1(name)).toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         QSettings::setPath(format, QSettings::UserScope, configHome.filePath(QStringLiteral("user")));

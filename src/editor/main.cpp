@@ -1,3 +1,4 @@
+#include "UCommandLine.h"
 #include "UMain.h"
 #include "UMiscUtils.h"
 #include "URandom.h"
@@ -6,13 +7,21 @@
 
 int main(int argc, char *argv[])
 {
+    TCommandLineSyntax syntax;
+    syntax.Program = QStringLiteral("zorbeleditor");
+    syntax.Arguments = QStringLiteral("[FÁJL...]");
+    syntax.Summary = QStringLiteral("A ZORBEL kvízjáték kérdésfájljainak (.kvz, .kvr) szerkesztője.");
+    syntax.Notes = {QStringLiteral("Minden argumentum egy induláskor megnyitandó kérdésfájl neve.")};
+    if (const std::optional<int> exitCode = AnswerBeforeWindows(argc, argv, syntax))
+        return *exitCode;
+
     QApplication app(argc, argv);
+    const TCommandLine line = ParseCommandLine(app.arguments().mid(1), syntax);
+    if (line.Action != TCommandLineAction::Run)
+        return PrintCommandLineAnswer(line, syntax);
     UseHungarianQtTexts();
     Randomize();
-    // Every argument names a question file to open once the frame is up.
-    QStringList files = QApplication::arguments();
-    files.removeFirst();
-    TfrmMain window(files);
+    TfrmMain window(line.Arguments);
     window.showMaximized();
     return app.exec();
 }

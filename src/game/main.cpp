@@ -1,14 +1,42 @@
+#include "UCommandLine.h"
+#include "UConsts.h"
 #include "UGameAccessible.h"
 #include "UMain.h"
 #include "UMessages.h"
 #include "UMiscUtils.h"
+#include "UStrUtils.h"
 
 #include <QApplication>
 #include <QScreen>
 
+namespace {
+
+TCommandLineSyntax GameCommandLine()
+{
+    TCommandLineSyntax syntax;
+    syntax.Program = QStringLiteral("zorbel");
+    syntax.Arguments = QStringLiteral("[NOSOUND] [MENTETT_JÁTÉK.kvs]");
+    syntax.Summary = QStringLiteral("ZORBEL, magyar kvízjáték.");
+    // The sound switches are read among the arguments, with or without "-" before them.
+    syntax.OwnSwitch = [](const QString &argument) { return ParseSwitch(argument, SwitchNames) != 0; };
+    syntax.Notes = {QStringLiteral("NOSOUND, SAFE vagy SAFEMODE első argumentumként (kis- vagy nagybetűvel,"),
+                    QStringLiteral("\"-\" vagy \"/\" után is) minden hangot kikapcsol. Egy mentett játék (.kvs)"),
+                    QStringLiteral("neve a játékot onnan folytatja.")};
+    return syntax;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    const TCommandLineSyntax syntax = GameCommandLine();
+    if (const std::optional<int> exitCode = AnswerBeforeWindows(argc, argv, syntax))
+        return *exitCode;
+
     QApplication app(argc, argv);
+    const TCommandLine line = ParseCommandLine(app.arguments().mid(1), syntax);
+    if (line.Action != TCommandLineAction::Run)
+        return PrintCommandLineAnswer(line, syntax);
     UseHungarianQtTexts();
     InstallGameAccessibility();
 
@@ -20,7 +48,7 @@ int main(int argc, char *argv[])
     }
 
     TMainStartup startup;
-    startup.Arguments = app.arguments().mid(1);
+    startup.Arguments = line.Arguments;
     TfrmMain window(startup);
     window.show();
     return app.exec();

@@ -9,6 +9,7 @@
 #include "UInstallDir.h"
 #include "UQuestionBank.h"
 
+#include <QDirIterator>
 #include <QProcess>
 
 namespace {
@@ -59,9 +60,11 @@ private slots:
         QVERIFY(m_destDir.isValid());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DESTDIR"), m_destDir.path());
-        const TRun install = run(QStringLiteral(ZORBEL_CMAKE_COMMAND),
-                                 {QStringLiteral("--install"), QStringLiteral(ZORBEL_BUILD_DIR),
-                                  QStringLiteral("--prefix"), kPrefix},
+        // Under the strictest umask, which the installed modes must not follow.
+        const TRun install = run(QStringLiteral("/bin/sh"),
+                                 {QStringLiteral("-c"), QStringLiteral("umask 077 && exec \"$0\" \"$@\""),
+                                  QStringLiteral(ZORBEL_CMAKE_COMMAND), QStringLiteral("--install"),
+                                  QStringLiteral(ZORBEL_BUILD_DIR), QStringLiteral("--prefix"), kPrefix},
                                  env);
         QVERIFY2(install.exitCode == 0, qPrintable(install.output));
         m_root = m_destDir.path() + kPrefix;
@@ -93,9 +96,13 @@ private slots:
                     << theme + QStringLiteral("mimetypes/application-x-zorbel-%1.png").arg(QLatin1String(type));
         }
         QTest::newRow("game manual") << QStringLiteral("share/man/man6/zorbel.6.gz");
-        QTest::newRow("editor manual") << QStringLiteral("share/man/man6/zorbeleditor.6.gz");
-        QTest::newRow("copyright") << QStringLiteral("share/doc/zorbel/copyright");
-        QTest::newRow("package changelog") << QStringLiteral("share/doc/zorbel/changelog.Debian.gz");
+        QTest::newRow("editor manual") << QStringLiteral("share/man/man1/zorbeleditor.1.gz");
+        for (const char *package : {"zorbel", "zorbel-data"}) {
+            QTest::addRow("%s copyright", package) << QStringLiteral("share/doc/%1/copyright").arg(QLatin1String(package));
+            QTest::addRow("%s package changelog", package)
+                << QStringLiteral("share/doc/%1/changelog.Debian.gz").arg(QLatin1String(package));
+        }
+        QTest::newRow("changelog") << QStringLiteral("share/doc/zorbel/changelog.gz");
         QTest::newRow("lintian overrides") << QStringLiteral("share/lintian/overrides/zorbel");
     }
 
@@ -106,6 +113,30 @@ private slots:
         QVERIFY2(file.isFile() && file.size() > 0, qPrintable(path));
         if (path.startsWith(QStringLiteral(ZORBEL_INSTALL_BINDIR "/")))
             QVERIFY2(file.isExecutable(), qPrintable(path));
+    }
+
+    // Another user can start the programs and read everything: folders rwxr-xr-x, files
+    // rw-r--r--, programs rwxr-xr-x, although the installation ran under umask 077.
+    void installedModes()
+    {
+        const auto kDir = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
+                          | QFile::WriteUser | QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup
+                          | QFile::ReadOther | QFile::ExeOther;
+        const auto kFile = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                           | QFile::ReadGroup | QFile::ReadOther;
+        const auto kProgram = kFile | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
+        int checked = 0;
+        QDirIterator it(m_destDir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo entry(it.next());
+            const bool program = entry.absolutePath() == QFileInfo(bin()).absoluteFilePath();
+            const QFile::Permissions want = entry.isDir() ? kDir : program ? kProgram : kFile;
+            QVERIFY2(entry.permissions() == want,
+                     qPrintable(QStringLiteral("%1: %2").arg(entry.filePath()).arg(int(entry.permissions()), 0, 16)));
+            ++checked;
+        }
+        QVERIFY(checked > 40);
     }
 
     // The game writes nothing into its installed folder: there is no save/ to write to, and the
@@ -135,6 +166,90 @@ private slots:
         QCOMPARE(QDir::cleanPath(appDir), QDir::cleanPath(moved + QStringLiteral("/" ZORBEL_INSTALL_DATADIR)));
         checkData(appDir);
         QVERIFY(QDir().rename(moved, m_root));
+    }
+
+    // --help and --version answer on standard output without a display; an unknown option is
+    // refused on standard error with exit code 2.
+    void commandLine_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        for (const char *program : {"zorbel", "zorbeleditor"}) {
+            const QString name = QLatin1String(program);
+            QTest::addRow("%s version", program) << name << QStringLiteral("--version") << 0
+                                                 << name + QStringLiteral(" 1.5\n") << QString();
+            QTest::addRow("%s help", program) << name << QStringLiteral("--help") << 0
+                                              << QStringLiteral("Használat: ") + name << QString();
+            QTest::addRow("%s unknown", program) << name << QStringLiteral("--bogus") << 2 << QString()
+                                                 << name + QStringLiteral(": ismeretlen kapcsoló: --bogus\n");
+        }
+    }
+
+    void commandLine()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, argument);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QLatin1String(name));
+        // An unknown option is answered once the application has taken its own options off the
+        // line, which needs a platform: the offscreen one stands in for a desktop.
+        if (argument == QLatin1String("--bogus"))
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(bin() + QLatin1Char('/') + program, {argument});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        const QString stdOut = QString::fromUtf8(process.readAllStandardOutput());
+        const QString stdErr = QString::fromUtf8(process.readAllStandardError());
+        QTEST(process.exitCode(), "exitCode");
+        QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.startsWith(out), qPrintable(stdOut));
+        QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), qPrintable(stdErr));
+    }
+
+    // The menu entries name the programs bare where they are on the PATH, by full path elsewhere.
+    void desktopEntryExec_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("gameExec");
+        QTest::addColumn<QString>("editorExec");
+        QTest::newRow("/usr") << QStringLiteral("/usr") << QStringLiteral("zorbel %f")
+                              << QStringLiteral("zorbeleditor %F");
+        QTest::newRow("/usr/local") << QStringLiteral("/usr/local") << QStringLiteral("zorbel %f")
+                                    << QStringLiteral("zorbeleditor %F");
+        QTest::newRow("/opt/zorbel") << QStringLiteral("/opt/zorbel")
+                                     << QStringLiteral("/opt/zorbel/" ZORBEL_INSTALL_BINDIR "/zorbel %f")
+                                     << QStringLiteral("/opt/zorbel/" ZORBEL_INSTALL_BINDIR "/zorbeleditor %F");
+    }
+
+    void desktopEntryExec()
+    {
+        QFETCH(QString, prefix);
+        QTemporaryDir destDir;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DESTDIR"), destDir.path());
+        const TRun install = run(QStringLiteral(ZORBEL_CMAKE_COMMAND),
+                                 {QStringLiteral("--install"), QStringLiteral(ZORBEL_BUILD_DIR),
+                                  QStringLiteral("--component"), QStringLiteral("programs"),
+                                  QStringLiteral("--prefix"), prefix},
+                                 env);
+        QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+        const QString applications = destDir.path() + prefix + QStringLiteral("/share/applications/");
+        const auto execLine = [&](const char *id) {
+            const QString entry = QString::fromUtf8(testsupport::readBytes(applications + QLatin1String(id)));
+            const auto lines = entry.split(QLatin1Char('\n'));
+            const auto exec = std::find_if(lines.cbegin(), lines.cend(),
+                                           [](const QString &l) { return l.startsWith(QLatin1String("Exec=")); });
+            return exec == lines.cend() ? QString() : exec->mid(5);
+        };
+        QTEST(execLine("example.quenvar.zorbel.desktop"), "gameExec");
+        QTEST(execLine("example.quenvar.zorbeleditor.desktop"), "editorExec");
     }
 
     void desktopEntriesValidate_data()

@@ -15,13 +15,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMap>
 #include <QSaveFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -156,7 +156,8 @@ QString readmeText(const std::vector<Picture> &all)
          "```\n\n"
          "(`cmake -S tools/pictures -B /tmp/pics-build` builds the generator on its own.)\n\n"
          "The output is deterministic (fixed random seeds), so an unchanged generator rewrites the same\n"
-         "files. The fonts used are Liberation Sans/Serif/Sans Narrow and DejaVu Sans.\n\n"
+         "files. The fonts used are Liberation Sans/Serif/Sans Narrow and DejaVu Sans, from the font files\n"
+         "in `tools/pictures/fonts/` (licences beside them), never the installed ones.\n\n"
          "## Using them\n\n"
          "`CMakeLists.txt` here builds three static libraries from the `.qrc` lists; linking one is\n"
          "enough to make its pictures available (Qt links the resource initialisers in through an\n"
@@ -277,6 +278,18 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No installed font takes part, not even one of the same name in another version: fontconfig
+    // gets a configuration without font folders, so it knows only the files registered below.
+    QTemporaryDir fontconfig;
+    const QString fontconfigFile = fontconfig.filePath(QStringLiteral("fonts.conf"));
+    if (!fontconfig.isValid()
+        || !writeFileAtomically(fontconfigFile, QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><cachedir>%1</cachedir></fontconfig>\n")
+                                                    .arg(fontconfig.path().toHtmlEscaped())
+                                                    .toUtf8())) {
+        std::fprintf(stderr, "make_pictures: cannot write a fontconfig configuration\n");
+        return 1;
+    }
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(fontconfigFile));
     QGuiApplication app(argc, argv);
 
     const QStringList args = app.arguments().mid(1);
@@ -296,12 +309,9 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    const QStringList families = QFontDatabase::families();
-    for (const char *need : {"Liberation Sans", "Liberation Serif", "Liberation Sans Narrow", "DejaVu Sans"}) {
-        if (!families.contains(QString::fromLatin1(need))) {
-            std::fprintf(stderr, "make_pictures: font \"%s\" is not installed (fonts-liberation, fonts-dejavu)\n", need);
-            return 1;
-        }
+    if (const QString error = kit::loadFonts(QStringLiteral(PICTURE_FONTS_DIR)); !error.isEmpty()) {
+        std::fprintf(stderr, "make_pictures: %s\n", qPrintable(error));
+        return 1;
     }
 
     const QDir out(outDir);

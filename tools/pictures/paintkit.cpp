@@ -1,5 +1,7 @@
 #include "paintkit.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
@@ -25,9 +27,43 @@ QColor mix(const QColor &a, const QColor &b, qreal t)
                   m(a.alpha(), b.alpha()));
 }
 
+namespace {
+
+// The family names the registered files gave, by the role they play.
+struct Families {
+    QString sans, narrow, serif, dejaVu;
+} families;
+
+}  // namespace
+
+QString loadFonts(const QString &folder)
+{
+    const struct {
+        const char *file;
+        QString *family;
+    } files[] = {
+        {"LiberationSans-Regular.ttf", &families.sans},
+        {"LiberationSans-Bold.ttf", &families.sans},
+        {"LiberationSansNarrow-Bold.ttf", &families.narrow},
+        {"LiberationSerif-Bold.ttf", &families.serif},
+        {"DejaVuSans.ttf", &families.dejaVu},
+        {"DejaVuSans-Bold.ttf", &families.dejaVu},
+    };
+    for (const auto &font : files) {
+        const QString path = QDir(folder).filePath(QString::fromLatin1(font.file));
+        const QStringList names = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
+        if (names.isEmpty())
+            return QStringLiteral("cannot load the font %1").arg(path);
+        *font.family = names.first();
+    }
+    return QString();
+}
+
 static QFont makeFont(const QString &family, int px, bool bold)
 {
-    QFont f(family);
+    QFont f;
+    // DejaVu Sans draws what the Liberation fonts have no glyph for, before any other font.
+    f.setFamilies({family, families.dejaVu});
     f.setPixelSize(px);
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferFullHinting);
@@ -35,12 +71,12 @@ static QFont makeFont(const QString &family, int px, bool bold)
     return f;
 }
 
-QFont sans(int px, bool bold) { return makeFont(QStringLiteral("Liberation Sans"), px, bold); }
-QFont narrow(int px, bool bold) { return makeFont(QStringLiteral("Liberation Sans Narrow"), px, bold); }
-QFont serif(int px, bool bold) { return makeFont(QStringLiteral("Liberation Serif"), px, bold); }
+QFont sans(int px, bool bold) { return makeFont(families.sans, px, bold); }
+QFont narrow(int px, bool bold) { return makeFont(families.narrow, px, bold); }
+QFont serif(int px, bool bold) { return makeFont(families.serif, px, bold); }
 QFont condensed(int px, bool bold)
 {
-    QFont f = makeFont(QStringLiteral("DejaVu Sans"), px, bold);
+    QFont f = makeFont(families.dejaVu, px, bold);
     f.setStretch(QFont::SemiCondensed);
     return f;
 }

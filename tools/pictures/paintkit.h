@@ -38,6 +38,11 @@ QColor rgba(int r, int g, int b, int a = 255);
 QColor withAlpha(QColor c, int a);
 QColor mix(const QColor &a, const QColor &b, qreal t);
 
+// The pictures are drawn with the font files in `folder` (tools/pictures/fonts), whatever the
+// machine has installed under the same names. Registers them with the application; an error
+// text when one is missing or unreadable, empty on success. Call once before painting.
+QString loadFonts(const QString &folder);
+
 // Fonts by pixel size, with full hinting so small text stays sharp.
 QFont sans(int px, bool bold = false);
 QFont narrow(int px, bool bold = false);
