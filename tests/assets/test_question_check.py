@@ -65,6 +65,53 @@ class Repeats(unittest.TestCase):
                             check.normalised("Ki írta a Toldi estéjét?"))
 
 
+class SameFact(unittest.TestCase):
+    # (one question, another, whether they ask the same fact)
+    CASES = [
+        ("=Melyik városnak jelképe a Tűztorony?^Győrnek^Szombathelynek^Kőszegnek^&Sopronnak",
+         "=Melyik városban áll a Tűztorony?^Kőszegen^Győrben^Szombathelyen^&Sopronban", True),
+        ("=Melyik király seregét nevezték Fekete seregnek?^&Hunyadi Mátyásét^Nagy Lajosét^IV. Béláét^Zsigmondét",
+         "=Melyik uralkodó zsoldosserege volt a Fekete sereg?^&Hunyadi Mátyásé^I. (Nagy) Lajosé^Zsigmondé^II. Ulászlóé",
+         True),
+        ("=Ki írta A rab ember fiai című regényt?^Gárdonyi Géza^&Móra Ferenc^Fekete István^Jókai Mór",
+         "=Ki írta A rab ember fiai című ifjúsági regényt?^Gárdonyi Géza^&Móra Ferenc^Jókai Mór^Mikszáth Kálmán",
+         True),
+        # A saying asked twice, its meaning worded otherwise each time.
+        ("=Mit jelent az „eb ura fakó”?^Kutya a gazdájára üt^A hűség^A szegény^&Nincs többé fölöttem úr",
+         "=Mit jelent az „eb ura fakó” mondás?^Hű a kutya^&Senki sem parancsol nekem^A szegény^Minden úr",
+         True),
+        ("=Mi a „Prokrusztész-ágy”?^Kényelmes fekhely^&Erőszakosan ráhúzott mérce^Nászágy^Menedék",
+         "=Mit jelent, ha valaki „Prokrusztész-ágyba” kényszerít valamit?^&Sémába szorítja^Elfelejti^Ringatja^Rejti",
+         True),
+        # The same author of two works, the same painter of two paintings: two facts.
+        ("=Ki írta A rab ember fiai című regényt?^Gárdonyi Géza^&Móra Ferenc^Fekete István^Jókai Mór",
+         "=Ki írta a Kincskereső kisködmön című regényt?^Gárdonyi Géza^&Móra Ferenc^Fekete István^Jókai Mór",
+         False),
+        ("=Ki festette a Napóleon megkoronázása című képet?^Gustave Courbet^&Jacques-Louis David^Gérard^Ingres",
+         "=Ki festette a Napóleon átkel az Alpokon című képet?^Gérard^Gros^Géricault^&Jacques-Louis David", False),
+        # A shared kind of work or a shared count is no shared fact.
+        ("=Melyik Shakespeare-dráma főhőse a dán királyfi?^Macbeth^Lear király^Othello^&Hamlet",
+         "=Melyik Shakespeare-dráma ihlette Az oroszlánkirály történetét?^&Hamlet^Macbeth^Lear király^Othello",
+         False),
+        ("=Hány bolygó kering a Nap körül?^Hét^&Nyolc^Kilenc^Tíz",
+         "=Nagyjából hány perc alatt ér a Földre a Nap fénye?^Egy^&Nyolc^Harminc^Hatvan", False),
+        # Words that merely begin alike.
+        ("=Mi a „kutya” szó kicsinyítő képzős alakja?^Kutyás^&Kutyus^Kutyaság^Kutyázik",
+         "=Mit jelent a „kutyafuttában” szó?^&Sietve^Lassan^Kutyával^Körbe", False),
+        ("=Melyik szó jelenti ugyanazt, mint a „kacag”?^Sír^Kiabál^&Nevet^Suttog",
+         "=Mit jelent az újságírásban a „kacsa”?^Rövid hír^Riport^Címlapsztori^&Álhír", False),
+    ]
+
+    def test_cases(self):
+        for first, second, same in self.CASES:
+            with self.subTest(first=first, second=second):
+                index = check.FactIndex()
+                for fact in check.fact_keys(question(first)):
+                    index.add(fact, "first")
+                found = {index.find(fact) for fact in check.fact_keys(question(second))} - {None}
+                self.assertEqual(found == {"first"}, same, check.fact_keys(question(second)))
+
+
 class LongestAnswer(unittest.TestCase):
     def test_only_a_strictly_longest_answer_counts(self):
         questions = [

@@ -4,7 +4,8 @@
 For every level file it checks that the shipped data/kerdesek/*.kvz is what make_questions.py
 builds from tools/questions/, then, question by question: four non-empty answers that differ,
 exactly one correct answer, a question that ends with "?", no question asked twice in the whole
-set (after normalisation), texts that fit the game's panels, and the style rules of STYLE.md that
+set (after normalisation), no key fact asked twice (the correct answer together with a named thing
+of the question, or a quoted saying whose meaning is asked, in any inflected form), texts that fit the game's panels, and the style rules of STYLE.md that
 a program can see.  Per level it checks the number of questions, the share of questions whose
 strictly longest answer is the correct one, the spread of the correct answer over the four places
 and the categories every level must have.  Prints every fault and exits with 1 if there was one.
@@ -12,6 +13,7 @@ and the categories every level must have.  Prints every fault and exits with 1 i
     tools/questions/check_questions.py [--stats]
 """
 import collections
+import os
 import pathlib
 import re
 import sys
@@ -96,6 +98,89 @@ def normalised(text):
     text = unicodedata.normalize("NFD", text.casefold())
     text = "".join(c for c in text if unicodedata.category(c) != "Mn")
     return " ".join(re.sub(r"[^\w]+", " ", text).split())
+
+
+# Words that name nothing: articles, and the word a title is announced with.
+UNNAMING_WORDS = {"a", "az", "egy", "es", "cimu"}
+NUMBER_WORDS = ("egy", "ket", "harom", "negy", "ot", "hat", "het", "nyolc", "kilenc", "tiz", "husz",
+                "harminc", "negyven", "otven", "szaz", "ezer")
+
+
+def words_of(text):
+    return tuple(w for w in normalised(text).split() if w not in UNNAMING_WORDS)
+
+
+def same_word(a, b):
+    """Two forms of one word: they share a stem of most of the longer one, as "sopronban" and
+    "sopronnak" or "agy" and "agyba", but not "kutya" and "kutyafuttaban" or "kacag" and "kacsa"."""
+    common = len(os.path.commonprefix([a, b]))
+    return a == b or (common >= 0.6 * max(len(a), len(b))
+                      and (common >= 4 or common == min(len(a), len(b)) >= 3))
+
+
+def same_words(a, b):
+    return a is b or (a is not None and b is not None and len(a) == len(b)
+                      and all(same_word(x, y) for x, y in zip(a, b)))
+
+
+def named_entities(text):
+    """What a question is about: its quoted sayings and titles, the title before "című", and every
+    run of capitalised words after the first word."""
+    found = [words_of(t) for t in re.findall(r"„([^”]+)”", text)]
+    words = re.findall(r"[\w.-]+", re.sub(r"„[^”]*”", " ", text))
+    if "című" in words:
+        end = words.index("című")
+        starts = [i for i in range(1, end) if words[i][:1].isupper()]
+        if starts:
+            found.append(words_of(" ".join(words[starts[-1]:end])))
+            words = words[:starts[-1]] + words[end:]
+    run = []
+    for i, word in enumerate(words + [""]):
+        # "Shakespeare-dráma", "Jókai-regény" say what kind of thing is asked, not which one.
+        if i > 0 and word[:1].isupper() and not re.fullmatch(r"[IVXLC]+\.", word) \
+                and not re.search(r"-[a-záéíóöőúüű]+$", word):
+            run.append(word)
+        elif run:
+            found.append(words_of(" ".join(run)))
+            run = []
+    return {e for e in found if e}
+
+
+def fact_keys(q):
+    """The key facts of a question as (entity, answer) pairs of words: each named entity together
+    with the correct answer.  A question asking what a quoted saying means is about the saying
+    alone (answer None), however its answers are worded."""
+    if len(q.correct) != 1:
+        return set()
+    answer = words_of(q.answers[q.correct[0]])
+    keys = set()
+    # Many questions share a number as their answer: a count tells no fact apart.
+    if answer and not answer[0][0].isdigit() and not answer[0].startswith(NUMBER_WORDS):
+        keys = {(entity, answer) for entity in named_entities(q.text)}
+    if re.search(r"\bjelent", q.text) or re.match(r"Mi az? „", q.text):
+        keys |= {(words_of(t), None) for t in re.findall(r"„([^”]+)”", q.text)}
+    return keys
+
+
+class FactIndex:
+    """The key facts seen so far, found again in other words of the same stems."""
+
+    def __init__(self):
+        self.buckets = collections.defaultdict(list)
+
+    @staticmethod
+    def bucket(fact):
+        entity, answer = fact
+        return (tuple(w[:2] for w in entity), None if answer is None else tuple(w[:2] for w in answer))
+
+    def find(self, fact):
+        for known, where in self.buckets[self.bucket(fact)]:
+            if same_words(known[0], fact[0]) and same_words(known[1], fact[1]):
+                return where
+        return None
+
+    def add(self, fact, where):
+        self.buckets[self.bucket(fact)].append((fact, where))
 
 
 class Question:
@@ -183,7 +268,7 @@ def question_faults(q, styled):
 def main():
     stats = "--stats" in sys.argv[1:]
     faults = []
-    seen = {}
+    seen, facts = {}, FactIndex()
     set_strict = set_correct_longest = 0
     for level, name in LEVELS:
         least, longest_share, styled = LEVEL_RULES[level]
@@ -198,6 +283,11 @@ def main():
             if key in seen:
                 faults.append(f"{q.where()}: asked already at {seen[key]}: {q.text}")
             seen.setdefault(key, q.where())
+            earlier = {facts.find(fact) for fact in fact_keys(q)} - {None, seen[key]}
+            if earlier:
+                faults.append(f"{q.where()}: the same fact as at {min(earlier)}: {q.text}")
+            for fact in fact_keys(q):
+                facts.add(fact, q.where())
         if len(questions) < least:
             faults.append(f"{name}: {len(questions)} questions, at least {least} wanted")
         strict, correct_longest = longest_counts(questions)
