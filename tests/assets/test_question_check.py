@@ -3,6 +3,7 @@
 on its nearest neighbour that keeps it."""
 import pathlib
 import sys
+import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
@@ -110,6 +111,85 @@ class SameFact(unittest.TestCase):
                     index.add(fact, "first")
                 found = {index.find(fact) for fact in check.fact_keys(question(second))} - {None}
                 self.assertEqual(found == {"first"}, same, check.fact_keys(question(second)))
+
+
+class Placements(unittest.TestCase):
+    def placements(self, text):
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder) / "placements.tsv"
+            path.write_text(text, encoding="utf-8")
+            return check.read_placements(path)
+
+    def test_lines(self):
+        # (a line of the file, the placements it gives, whether it is a fault)
+        cases = [
+            ("0123456789\t7", {"0123456789": [7]}, False),
+            ("0123456789\t15\n0123456789\t13", {"0123456789": [15, 13]}, False),
+            ("# a comment\n\n", {}, False),
+            ("0123456789\t0", {}, True),
+            ("0123456789\t16", {}, True),
+            ("0123456789 7", {}, True),
+            ("012345678\t7", {}, True),
+            ("0123456789\tseven", {}, True),
+            ("0123456789\t7\tthird", {}, True),
+        ]
+        for text, expected, fault in cases:
+            with self.subTest(text=text):
+                placements, faults = self.placements(text)
+                self.assertEqual(dict(placements), expected)
+                self.assertEqual(bool(faults), fault, faults)
+
+    def test_the_key_follows_the_wording_not_its_accents_or_punctuation(self):
+        self.assertEqual(check.question_key("Ki írta a Toldit?"), check.question_key("KI IRTA  A TOLDIT"))
+        self.assertNotEqual(check.question_key("Ki írta a Toldit?"), check.question_key("Ki írta a Toldi estéjét?"))
+        self.assertRegex(check.question_key("Ki írta a Toldit?"), r"^[0-9a-f]{10}$")
+
+    def test_the_gate(self):
+        # (per level: its placements; the faults wanted, as pieces of their texts)
+        cases = [
+            ({5: [5, 6], 6: [6, 7], 7: [7, 7]}, []),
+            ({6: [6, 7], 7: [6, 7]}, ["level 7: mean placement 6.5 is not above level 6's 6.5"]),
+            ({6: [6, 7], 7: [5, 6]}, ["not above level 6"]),
+            # Nine in ten within two levels passes; less fails.
+            ({6: [6] * 9 + [9]}, []),
+            ({6: [6] * 8 + [9, 3]}, ["level 6: 80% of the placements within two levels"]),
+            # A level without placements is compared with the nearest placed level below.
+            ({6: [8, 8], 8: [7, 7]}, ["level 8: mean placement 7.0 is not above level 6's 8.0"]),
+        ]
+        for by_level, wanted in cases:
+            with self.subTest(by_level=by_level):
+                levels, placements = [], {}
+                for level in range(6, 9):
+                    questions = []
+                    for i, placement in enumerate(by_level.get(level, [])):
+                        q = question(f"=Kérdés {level}/{i}?^&A^B^C^D", level=level)
+                        placements[check.question_key(q.text)] = [placement]
+                        questions.append(q)
+                    levels.append((level, questions))
+                faults = [f for f in check.placement_faults(check.placement_rows(levels, placements))
+                          if "no blind placements" not in f]
+                self.assertEqual(len(faults), len(wanted), faults)
+                for piece, fault in zip(wanted, faults):
+                    self.assertIn(piece, fault)
+
+    def test_batches_hold_every_question_once_without_its_level(self):
+        levels = [(level, [question(f"=Kérdés {level}/{i}?^&Jó^Rossz^Hamis^Téves", level=level)
+                           for i in range(5)]) for level in (9, 10)]
+        with tempfile.TemporaryDirectory() as folder:
+            out = pathlib.Path(folder)
+            self.assertEqual(check.write_batches(levels, 3, 7, out), 10)
+            batches = [(out / f"batch-{n}.txt").read_text(encoding="utf-8") for n in (1, 2, 3)]
+            again = pathlib.Path(folder) / "again"
+            check.write_batches(levels, 3, 7, again)
+            self.assertEqual((again / "batch-1.txt").read_text(encoding="utf-8"), batches[0])
+            self.assertTrue((out / "LEVELS.md").exists())
+        keys = [line.split("\t")[0] for text in batches for line in text.splitlines()
+                if line[:1] not in ("", "#", "\t")]
+        self.assertEqual(sorted(keys), sorted(check.question_key(q.text) for _, qs in levels for q in qs))
+        self.assertTrue(all(abs(text.count("Kérdés") - 10 / 3) < 1 for text in batches))
+        # Shuffled: a batch is no slice of one level.
+        self.assertTrue("Kérdés 9/" in batches[0] and "Kérdés 10/" in batches[0])
+        self.assertEqual("".join(batches).count("*Jó"), 10)
 
 
 class LongestAnswer(unittest.TestCase):

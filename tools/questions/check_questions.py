@@ -10,11 +10,22 @@ a program can see.  Per level it checks the number of questions, the share of qu
 strictly longest answer is the correct one, the spread of the correct answer over the four places
 and the categories every level must have.  Prints every fault and exits with 1 if there was one.
 
-    tools/questions/check_questions.py [--stats]
+The blind placements of tools/questions/placements.tsv (key TAB placement 1–15, the key being
+question_key() of the question) are read too: a line that is not one is a fault; --placements
+prints per level the mean placement and the share within two levels of the level; with
+--placements-gate a ladder that does not climb is a fault as well (not yet in the default run,
+as the placements are still being collected).  "batches" writes the questions of some levels for
+blind readers, without levels, shuffled, with their keys.
+
+    tools/questions/check_questions.py [--stats] [--placements] [--placements-gate]
+    tools/questions/check_questions.py batches [--levels 6-15] [--count 4] [--seed 1] --out DIR
 """
+import argparse
 import collections
+import hashlib
 import os
 import pathlib
+import random
 import re
 import sys
 import unicodedata
@@ -265,9 +276,132 @@ def question_faults(q, styled):
     return faults
 
 
-def main():
-    stats = "--stats" in sys.argv[1:]
+PLACEMENTS = make_questions.ROOT / "tools" / "questions" / "placements.tsv"
+# The blind placements judge the ladder: per level, the mean placement rises above the level below,
+# and at least this share of a level's placements lies within two levels of it.
+LEAST_SHARE_WITHIN_TWO = 0.90
+PLACED_LEVELS = range(6, 16)  # the levels every question of which is judged blind
+
+
+def question_key(text):
+    """The key of a question in the placements file: it survives changes of accent, case,
+    punctuation and spacing, and follows every other change of the wording."""
+    return hashlib.sha1(normalised(text).encode("utf-8")).hexdigest()[:10]
+
+
+def read_placements(path):
+    """The placements of the file, key -> [placement, ...] (several readers may place one question),
+    and the faults of its lines.  Lines: key TAB placement; empty lines and "#" comments are skipped."""
+    placements, faults = collections.defaultdict(list), []
+    if not path.exists():
+        return placements, faults
+    for number, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        line = raw.strip()
+        if not line or line.startswith("#"):
+            continue
+        fields = line.split("\t")
+        if len(fields) != 2 or not re.fullmatch(r"[0-9a-f]{10}", fields[0]) \
+                or not re.fullmatch(r"\d{1,2}", fields[1].strip()) or not 1 <= int(fields[1]) <= 15:
+            faults.append(f"{path.name}:{number}: not a key and a placement 1–15: {raw}")
+            continue
+        placements[fields[0]].append(int(fields[1]))
+    return placements, faults
+
+
+def placement_rows(levels, placements):
+    """Per level: (level, questions, placed questions, mean placement, share within two levels),
+    the last two None where no question of the level is placed."""
+    rows = []
+    for level, questions in levels:
+        values = [p for q in questions for p in placements.get(question_key(q.text), [])]
+        placed = sum(1 for q in questions if question_key(q.text) in placements)
+        mean = sum(values) / len(values) if values else None
+        within = sum(1 for p in values if abs(p - level) <= 2) / len(values) if values else None
+        rows.append((level, len(questions), placed, mean, within))
+    return rows
+
+
+def placement_faults(rows):
+    """What keeps the ladder from climbing: a level whose mean is not above the nearest placed level
+    below it, a level with too few placements near it, a judged level with no placements."""
+    faults, below = [], None
+    for level, _, placed, mean, within in rows:
+        if mean is None:
+            if level in PLACED_LEVELS:
+                faults.append(f"level {level}: no blind placements")
+            continue
+        if below is not None and mean <= below[1]:
+            faults.append(f"level {level}: mean placement {mean:.1f} is not above level {below[0]}'s "
+                          f"{below[1]:.1f}")
+        if within < LEAST_SHARE_WITHIN_TWO:
+            faults.append(f"level {level}: {within:.0%} of the placements within two levels "
+                          f"(at least {LEAST_SHARE_WITHIN_TWO:.0%} wanted)")
+        below = (level, mean)
+    return faults
+
+
+def print_placements(rows, unknown):
+    print("level  questions  placed   mean  within two")
+    for level, count, placed, mean, within in rows:
+        figures = "     –           –" if mean is None else f"{mean:7.1f}  {within:10.0%}"
+        print(f"{level:5}  {count:9}  {placed:6}  {figures}")
+    if unknown:
+        print(f"{unknown} placed keys match no question of the set (the question was reworded or removed)")
+
+
+def write_batches(levels, count, seed, out):
+    """Writes the questions of the given levels, without their levels and shuffled, into count batch
+    files for blind readers, each with its keys, and the ladder the readers place them on."""
+    questions = [q for level, qs in levels for q in qs]
+    random.Random(seed).shuffle(questions)
+    out.mkdir(parents=True, exist_ok=True)
+    (out / "LEVELS.md").write_text((PLACEMENTS.parent / "LEVELS.md").read_text(encoding="utf-8"),
+                                   encoding="utf-8")
+    for batch in range(count):
+        lines = ["# Place every question on the 1–15 ladder of LEVELS.md: who can answer it?",
+                 "# The correct answer is marked with *.  Reply with one line a question:",
+                 "# its key, a TAB and the level.", ""]
+        for q in questions[batch::count]:
+            answers = "  ".join(("*" if i in q.correct else "") + a for i, a in enumerate(q.answers))
+            lines += [f"{question_key(q.text)}\t{q.text}", f"\t{answers}", ""]
+        (out / f"batch-{batch + 1}.txt").write_text("\n".join(lines), encoding="utf-8")
+    return len(questions)
+
+
+def level_range(text):
+    first, _, last = text.partition("-")
+    levels = range(int(first), int(last or first) + 1)
+    if not levels or levels[0] < 1 or levels[-1] > len(LEVELS):
+        raise argparse.ArgumentTypeError(f"levels 1–{len(LEVELS)} wanted, as 6-15 or 9: {text}")
+    return levels
+
+
+def arguments(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--stats", action="store_true", help="print the figures of every level")
+    parser.add_argument("--placements", action="store_true",
+                        help="print the blind placements per level")
+    parser.add_argument("--placements-gate", action="store_true",
+                        help="fail where the blind placements show a ladder that does not climb")
+    commands = parser.add_subparsers(dest="command")
+    batches = commands.add_parser("batches", help="write batches for blind readers")
+    batches.add_argument("--levels", type=level_range, default=level_range("6-15"))
+    batches.add_argument("--count", type=int, default=4)
+    batches.add_argument("--seed", type=int, default=1)
+    batches.add_argument("--out", type=pathlib.Path, required=True)
+    return parser.parse_args(argv)
+
+
+def main(argv=None):
+    args = arguments(sys.argv[1:] if argv is None else argv)
+    stats = args.stats
+    if args.command == "batches":
+        levels = [(level, read_level(level, LEVELS[level - 1][1])) for level in args.levels]
+        written = write_batches(levels, args.count, args.seed, args.out)
+        print(f"{written} questions in {args.count} batches in {args.out}")
+        return 0
     faults = []
+    by_level = []
     seen, facts = {}, FactIndex()
     set_strict = set_correct_longest = 0
     for level, name in LEVELS:
@@ -277,6 +411,7 @@ def main():
         if not target.exists() or target.read_bytes() != built:
             faults.append(f"{name}.kvz is not what make_questions.py builds from {name}.txt")
         questions = read_level(level, name)
+        by_level.append((level, questions))
         for q in questions:
             faults += [f"{q.where()}: {f}" for f in question_faults(q, styled)]
             key = normalised(q.text)
@@ -319,6 +454,14 @@ def main():
     if set_share > WHOLE_SET_LONGEST_SHARE:
         faults.append(f"whole set: the strictly longest answer is the correct one in {set_share:.1%}"
                       f" (at most {WHOLE_SET_LONGEST_SHARE:.0%})")
+    placements, file_faults = read_placements(PLACEMENTS)
+    faults += file_faults
+    rows = placement_rows(by_level, placements)
+    unknown = len(set(placements) - {question_key(q.text) for _, qs in by_level for q in qs})
+    if stats or args.placements or args.placements_gate:
+        print_placements(rows, unknown)
+    if args.placements_gate:
+        faults += placement_faults(rows)
     for f in faults:
         print(f, file=sys.stderr)
     return 1 if faults else 0
