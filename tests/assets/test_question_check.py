@@ -39,6 +39,12 @@ class QuestionFaults(unittest.TestCase):
         ("=Mi a tájszó?^Idegen nyelvből átvett szó^&Egy vidékhez kötött szó^Elavult, régies szó"
          "^Egy szakma nyelvének szava", "wider than its panel in the small-screen layout"),
         ("=" + "Melyik magyar város nevezetes arról, hogy " * 3 + "?^A^&B^C^D", "question longer"),
+        # Which one of a kind of thing: a common noun with its article; what kind: bare.
+        ("=Melyik elem vegyjele az Sn?^&Az ón^Az antimon^A szelén^A stroncium", None),
+        ("=Melyik elem vegyjele az Sn?^&Ón^Antimon^Szelén^Stroncium", "take the article"),
+        ("=Melyik a Kárpát-medence legnagyobb testű ragadozó emlőse?^Farkas^&Barna medve^Hiúz^Sakál",
+         "take the article"),
+        ("=Milyen állat Vuk, Fekete István regényének hőse?^Farkas^&Róka^Borz^Mókus", None),
         # Under 110 characters, but capitals are wide.
         ("=MELYIK MAGYAR VÁROS A LEGNAGYOBB A DUNÁNTÚLON, ÉS MELYIK A LEGRÉGEBBI PÜSPÖKI SZÉKHELY?"
          "^A^&B^C^D", "more than two lines in the small-screen layout"),
@@ -190,6 +196,20 @@ class Placements(unittest.TestCase):
         # Shuffled: a batch is no slice of one level.
         self.assertTrue("Kérdés 9/" in batches[0] and "Kérdés 10/" in batches[0])
         self.assertEqual("".join(batches).count("*Jó"), 10)
+
+
+class Patterns(unittest.TestCase):
+    def test_each_question_counts_for_the_patterns_it_follows(self):
+        questions = [question(line) for line in [
+            "=Ki írta a Toldit?^Petőfi Sándor^&Arany János^Jókai Mór^Vörösmarty Mihály",
+            "=Melyik ország fővárosa Bécs?^Svájc^&Ausztria^Csehország^Németország",
+            "=Mi Ausztria fővárosa?^&Bécs^Graz^Linz^Salzburg",
+            "=Melyik évben halt meg Mátyás?^1485^&1490^1492^1526",
+            "=Mikor volt a mohácsi csata?^&1526-ban^1514-ben^1541-ben^1456-ban",
+            "=Ki írt Toldiról trilógiát?^Petőfi Sándor^&Arany János^Jókai Mór^Vörösmarty Mihály",
+        ]]
+        self.assertEqual(check.pattern_counts(questions), {
+            "capital city": 2, "Ki írta…?": 1, "Melyik évben…? / Mikor…?": 2, "Mit jelent…?": 0})
 
 
 class LongestAnswer(unittest.TestCase):

@@ -7,8 +7,8 @@ exactly one correct answer, a question that ends with "?", no question asked twi
 set (after normalisation), no key fact asked twice (the correct answer together with a named thing
 of the question, or a quoted saying whose meaning is asked, in any inflected form), texts that fit the game's panels, and the style rules of STYLE.md that
 a program can see.  Per level it checks the number of questions, the share of questions whose
-strictly longest answer is the correct one, the spread of the correct answer over the four places
-and the categories every level must have.  Prints every fault and exits with 1 if there was one.
+strictly longest answer is the correct one, the spread of the correct answer over the four places,
+the categories every level must have and the share of each templated pattern (PATTERNS).  Prints every fault and exits with 1 if there was one.
 
 The blind placements of tools/questions/placements.tsv (key TAB placement 1–15, the key being
 question_key() of the question) are read too: a line that is not one is a fault; --placements
@@ -109,6 +109,27 @@ def normalised(text):
     text = unicodedata.normalize("NFD", text.casefold())
     text = "".join(c for c in text if unicodedata.category(c) != "Mn")
     return " ".join(re.sub(r"[^\w]+", " ", text).split())
+
+
+# "Melyik…?" asking which one of a kind of thing (an element, an animal, a tree) is answered by a
+# common noun, which takes the article: A vas, Az ón, A barna medve.  ("Milyen állat?" asks the kind
+# and is answered bare: Kutya.)
+KIND_QUESTION = re.compile(r"Melyik (a )?([\w-]+ ){0,4}(elem|fém|gáz|állat|madár|madárfaj|emlős|hal|fa|rovar|"
+                           r"kétéltű|hüllő|vegyület)(e|je|a|ja)?\b")
+
+# Question patterns that make a level feel templated when they are many: at most this share of a
+# level may follow one of them.
+PATTERNS = [
+    ("capital city", re.compile(r".*\bfőváros")),
+    ("Ki írta…?", re.compile(r"Ki írta\b")),
+    ("Melyik évben…? / Mikor…?", re.compile(r"(Melyik évben|Mikor)\b")),
+    ("Mit jelent…?", re.compile(r"Mit jelent\b")),
+]
+MOST_PATTERN_SHARE = 0.10
+
+
+def pattern_counts(questions):
+    return {name: sum(1 for q in questions if pattern.match(q.text)) for name, pattern in PATTERNS}
 
 
 # Words that name nothing: articles, and the word a title is announced with.
@@ -265,6 +286,8 @@ def question_faults(q, styled):
     for text in [q.text] + q.answers:
         if "  " in text or '"' in text:
             faults.append(f"double space or straight quotation mark: {text}")
+    if KIND_QUESTION.match(q.text) and not all(re.match(r"Az? ", a) for a in q.answers):
+        faults.append("the answers to which one of a kind of thing take the article (A vas, Az ón)")
     for a in q.answers:
         if a[:1].islower() and not re.match(r"[a-h](isz|esz|is|es|s)?-moll\b", a) \
                 and not any(a.startswith(s) and not a[len(s):len(s) + 1].isalpha() for s in LOWER_CASE_STARTS):
@@ -438,6 +461,11 @@ def main(argv=None):
                 if questions and places[place] < LEAST_PLACE_SHARE * len(questions):
                     faults.append(f"{name}: the correct answer stands in place {place + 1} "
                                   f"only {places[place]} times")
+        patterns = pattern_counts(questions)
+        for pattern, count in patterns.items():
+            if count > MOST_PATTERN_SHARE * len(questions):
+                faults.append(f"{name}: {count} questions of the pattern {pattern} "
+                              f"(at most {MOST_PATTERN_SHARE:.0%} of the level)")
         categories = collections.Counter(q.category for q in questions)
         if styled:
             for c in REQUIRED_CATEGORIES:
@@ -448,6 +476,7 @@ def main(argv=None):
             print(f"{name}: {len(questions)} questions, longest correct {correct_longest}/{strict}"
                   f" = {share:.1%}, places {[places[p] for p in range(4)]}")
             print("    " + ", ".join(f"{c} {n}" for c, n in sorted(categories.items())))
+            print("    patterns: " + ", ".join(f"{p} {n}" for p, n in patterns.items()))
     set_share = set_correct_longest / set_strict if set_strict else 0.0
     if stats:
         print(f"whole set: {len(seen)} questions, longest correct {set_share:.1%}")
