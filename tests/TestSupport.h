@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace testsupport {
 
 inline QString fixture(const QString &name)
@@ -27,6 +29,13 @@ inline bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// A FIFO at `path`: opening one for reading blocks until a writer comes, so a reader that opens it
+// hangs the test; every reader must refuse it first.
+inline bool makeFifo(const QString &path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
 
 // Settings of a test never touch the user's own, nor another test's running at the same time: a

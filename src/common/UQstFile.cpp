@@ -23,12 +23,13 @@ QString SaveFailedMessage(const QString &path)
 TQstFileKind DetectQstFileKind(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!IsRegularFile(path) || !file.open(QIODevice::ReadOnly))
         return fkNormal;
     // Only the first line matters; read it in pieces so that a huge file without line ends
     // costs no more than it must.
     QByteArray first;
     char buffer[4096];
+    bool lf = false;
     for (;;) {
         const qint64 n = file.read(buffer, sizeof buffer);
         if (n <= 0)
@@ -36,9 +37,13 @@ TQstFileKind DetectQstFileKind(const QString &path)
         const QByteArrayView chunk(buffer, n);
         const qsizetype nl = chunk.indexOf('\n');
         first.append(nl < 0 ? chunk : chunk.first(nl));
-        if (nl >= 0)
+        if (nl >= 0) {
+            lf = true;
             break;
+        }
     }
+    if (!lf && first.contains('\r'))
+        first.truncate(first.indexOf('\r')); // a file whose lines end in CR alone
     const qsizetype eof = first.indexOf('\x1a');
     if (eof >= 0)
         first.truncate(eof);
@@ -79,10 +84,41 @@ TQst ParseQstLine(QStringView rest)
                 fields[4].toString()};
 }
 
-bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error, TQstTextEncoding encoding)
+namespace {
+// The notice of LoadQstFile: the first line with a CR inside it, the line of the byte 1A and the
+// first line with a name too long, each 0 when there is none.
+QString readingNotice(const QString &path, int firstInnerCrLine, int cutLine, int longNameLine)
+{
+    QStringList found;
+    if (longNameLine > 0)
+        found << QStringLiteral("A(z) %1. sorban álló kategórianév túl hosszú: az első %2 karaktere maradt "
+                                "meg (a többi hosszú név is így jár).")
+                     .arg(longNameLine)
+                     .arg(kMaxCategoryName);
+    if (firstInnerCrLine > 0)
+        found << QStringLiteral("A(z) %1. sor belsejében kocsivissza (CR) áll, amely nem zár le sort: "
+                                "a mögötte álló szöveg ugyanannak a sornak a része, egy ott kezdődő "
+                                "kérdés az előzőhöz olvadt.")
+                     .arg(firstInnerCrLine);
+    if (cutLine > 0)
+        found << QStringLiteral("A(z) %1. sorban fájlvége-jel (1A) áll: a fájl ezt követő része nem "
+                                "került beolvasásra.")
+                     .arg(cutLine);
+    if (found.isEmpty())
+        return QString();
+    return path + QStringLiteral("\r\n\r\n") + found.join(QStringLiteral("\r\n"))
+           + QStringLiteral("\r\nMentéskor a fájlba az kerül, amit a dokumentum most mutat.");
+}
+} // namespace
+
+bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error, TQstTextEncoding encoding,
+                 QString *notice)
 {
     QByteArray bytes;
-    if (!ReadTextFile(path, bytes)) {
+    bool cutText = false;
+    if (notice)
+        notice->clear();
+    if (!ReadTextFile(path, bytes, &cutText)) {
         if (error)
             *error = ReadFailedMessage(path);
         return false;
@@ -99,12 +135,25 @@ bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error, T
         current = TCtg();
         inCategory = false;
     };
+    const bool crIsPartOfLine = LineEndOf(bytes) == '\n';
+    int lineNumber = 0;
+    int firstInnerCrLine = 0;
+    int longNameLine = 0;
     ForEachTrimmedLine(bytes, [&](QByteArrayView line) {
+        ++lineNumber;
         if (line.isEmpty())
             return;
+        if (crIsPartOfLine && firstInnerCrLine == 0 && line.contains('\r'))
+            firstInnerCrLine = lineNumber;
         if (!inCategory) {
             if (line[0] == '<') {
                 current.Name = line.size() > 2 ? decode(line.sliced(1, line.size() - 2)) : QString();
+                if (current.Name.size() > kMaxCategoryName) {
+                    current.Name.truncate(kMaxCategoryName);
+                    current.Name.squeeze();
+                    if (longNameLine == 0)
+                        longNameLine = lineNumber;
+                }
                 inCategory = true;
             }
         } else if (line[0] == '<') { // closes the category, whatever name it holds
@@ -123,6 +172,9 @@ bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error, T
     });
     if (inCategory)
         close();
+    if (notice)
+        *notice = readingNotice(path, firstInnerCrLine, cutText ? int(bytes.count(LineEndOf(bytes))) + 1 : 0,
+                                longNameLine);
     return true;
 }
 

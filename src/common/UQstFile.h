@@ -24,11 +24,18 @@ TQstFileKind DetectQstFileKind(const QString &path);
 // the author agreed to convert.
 enum class TQstTextEncoding { Cp1250, Utf8 };
 
+// The longest category name a file gives: far beyond what anyone types, far below what would make
+// every list that shows it crawl.
+inline constexpr int kMaxCategoryName = 255;
+
 // Appends every category of the file to `categories` as soon as it has been read completely. On a
 // read failure returns false with the message in `error`; the categories completed before the
-// failure stay appended. Neither clears the list nor looks at the header.
+// failure stay appended. Neither clears the list nor looks at the header. `notice` (when given)
+// gets what the reading rules did to the file without failing, for the reader to be told: a CR
+// inside a line, which joins what follows it to that line, text after a byte 1A, which is left
+// unread, and a category name cut to kMaxCategoryName. Empty when none of them happened.
 bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error = nullptr,
-                 TQstTextEncoding encoding = TQstTextEncoding::Cp1250);
+                 TQstTextEncoding encoding = TQstTextEncoding::Cp1250, QString *notice = nullptr);
 
 // Parses one question line (without trimming its fields) as the editor does.
 TQst ParseQstLine(QStringView lineWithoutEquals);

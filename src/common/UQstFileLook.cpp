@@ -90,7 +90,8 @@ TQstFileLook LookOfQstBytes(QByteArrayView bytes)
 TQstFileLook LookOfQstFile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // What cannot be read is left to the reader, which says so.
+    if (!IsRegularFile(path) || !file.open(QIODevice::ReadOnly))
         return TQstFileLook::QuestionFile;
     const QByteArray bytes = file.readAll();
     return file.error() == QFileDevice::NoError ? LookOfQstBytes(bytes) : TQstFileLook::QuestionFile;

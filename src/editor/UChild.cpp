@@ -505,12 +505,15 @@ bool TfrmChild::LoadFile(const QString &path)
             encoding = TQstTextEncoding::Utf8;
         break;
     }
-    const QString error = m_doc->Load(path, encoding);
+    QString notice;
+    const QString error = m_doc->Load(path, encoding, &notice);
     SetKind(m_doc->Kind());
     if (!error.isEmpty()) {
         ShowErrorMsg(error);
         return false;
     }
+    if (!notice.isEmpty())
+        ShowWarning(notice);
     SetCaption(FileNamePart(path));
     return true;
 }

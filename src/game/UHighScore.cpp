@@ -3,6 +3,7 @@
 #include "UDialog.h"
 #include "UInputName.h"
 #include "UGameWindows.h"
+#include "USettingsStore.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -174,7 +175,7 @@ bool ShowHighScore(const THighScoreTables &tables, int position, int page, QWidg
 }
 
 int EnterHighScore(THighScoreTables &tables, int gameMode, qint32 prize, TDateTime time, QString &playerName,
-                   const QString &userName, QWidget *owner)
+                   const QString &userName, QWidget *owner, QSettings *store, bool *written)
 {
     if (gameMode < 0 || gameMode > 2)
         return -1;
@@ -186,8 +187,17 @@ int EnterHighScore(THighScoreTables &tables, int gameMode, qint32 prize, TDateTi
     ShowInputName(playerName, owner);
     // The edit refuses what the table cannot hold; a name that still could not be stored keeps
     // the result out of the table rather than writing it wrongly.
-    if (InsertHighScore(table, StorableName(playerName), prize, time) <= 0)
+    int entered = 0;
+    if (store) {
+        bool ok = false;
+        entered = StoreHighScore(*store, tables, gameMode, StorableName(playerName), prize, time, ok);
+        if (written)
+            *written = ok;
+    } else {
+        entered = InsertHighScore(table, StorableName(playerName), prize, time);
+    }
+    if (entered <= 0)
         return -1;
-    ShowHighScore(tables, place, gameMode, owner);
-    return place;
+    ShowHighScore(tables, entered, gameMode, owner);
+    return entered;
 }

@@ -9,6 +9,7 @@
 #include <array>
 
 class QLabel;
+class QSettings;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
@@ -45,6 +46,8 @@ bool ShowHighScore(const THighScoreTables &tables, int position, int page, QWidg
 // The end of a game that may enter the table of `gameMode`: when the prize takes a place, the
 // player is asked for a name (offered: `playerName`, or `userName` when that is blank), which
 // becomes the new `playerName`; the result is inserted and the tables are shown with it selected.
-// Returns the place taken, or -1.
+// Returns the place taken, or -1. With a `store` the result is entered in the tables as stored
+// (StoreHighScore) and written at once; `written` tells whether that worked.
 int EnterHighScore(THighScoreTables &tables, int gameMode, qint32 prize, TDateTime time, QString &playerName,
-                   const QString &userName, QWidget *owner = nullptr);
+                   const QString &userName, QWidget *owner = nullptr, QSettings *store = nullptr,
+                   bool *written = nullptr);

@@ -424,7 +424,10 @@ void TfrmMain::FormCreate(const TMainStartup &startup)
     Randomize();
     ApplySmallScreenLayout(screen);
 
-    m_store = OpenSettingsStore();
+    QString storeNotice;
+    m_store = OpenSettingsStore(&storeNotice);
+    if (!storeNotice.isEmpty())
+        ShowWarning(storeNotice);
     QApplication::processEvents();
 
     Options = LoadSettings(*m_store, CurrentPlacement());
@@ -595,13 +598,19 @@ void TfrmMain::FormDestroy()
         return;
     m_destroyed = true;
     if (m_store) {
-        // Both are written whatever the first one did; a read-only or full folder is told once.
+        // The high scores were written when they were entered; writing this game's copy of them
+        // now would drop what another game on the same store entered since. Both of the others are
+        // written whatever the first one did; a read-only or full folder is told once.
         const bool settingsSaved = SaveSettings(*m_store, Options, CurrentPlacement());
-        const bool scoresSaved = SaveHighScores(*m_store, HighScores);
         const bool askedSaved = !m_session || SaveAskedQuestions(*m_store, m_session->AskedQuestions());
-        if (!settingsSaved || !scoresSaved || !askedSaved)
-            ShowError(StoreNotSavedMessage(QDir::toNativeSeparators(m_store->fileName())));
+        TellStoreWritten(settingsSaved && askedSaved);
     }
+}
+
+void TfrmMain::TellStoreWritten(bool written)
+{
+    if (!written)
+        ShowError(StoreNotSavedMessage(QDir::toNativeSeparators(m_store->fileName())));
 }
 
 TWindowPlacement TfrmMain::CurrentPlacement() const

@@ -272,6 +272,8 @@ private:
     // Gives the keyboard back to the board once no window of ours is in front of it.
     void TakeFocusBack();
     void FatalClose();
+    // A failed write of the settings store is told when it happens.
+    void TellStoreWritten(bool written);
 
     std::unique_ptr<TGameSounds> m_gameSounds;
     std::unique_ptr<TGameSession> m_session;

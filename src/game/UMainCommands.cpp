@@ -20,7 +20,10 @@
 
 void TfrmMain::EnterHighScore(qint32 amount, int gameMode, TDateTime gameTime)
 {
-    ::EnterHighScore(HighScores, gameMode, amount, gameTime, PlayerName, Options.UserName, this);
+    bool written = true;
+    ::EnterHighScore(HighScores, gameMode, amount, gameTime, PlayerName, Options.UserName, this, m_store.get(),
+                     &written);
+    TellStoreWritten(written);
 }
 
 void TfrmMain::ShowLog(const QStringList &lines)
@@ -73,7 +76,20 @@ void TfrmMain::OpenGameFile(const QString &path)
 
 void TfrmMain::ApplySettingsDialog()
 {
-    if (!ShowOptions(Options))
+    const THighScoreTables scoresBefore = HighScores;
+    const bool accepted = ShowOptions(Options);
+    // What the dialog changed is written now (a clearing acts whatever its answer), each table on
+    // its own so that another game's results in the others stay.
+    bool written = true;
+    for (int mode = 0; mode < int(HighScores.size()); ++mode)
+        if (HighScores[size_t(mode)] != scoresBefore[size_t(mode)])
+            written &= SaveHighScoreTable(*m_store, mode, HighScores[size_t(mode)]);
+    if (m_session->AskedQuestions().HasChanges())
+        written &= SaveAskedQuestions(*m_store, m_session->AskedQuestions());
+    if (accepted)
+        written &= SaveSettings(*m_store, Options, CurrentPlacement());
+    TellStoreWritten(written);
+    if (!accepted)
         return;
     Sounds->SettingsChanged();
     if (m_session->Level() > 0)

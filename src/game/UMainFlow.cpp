@@ -135,9 +135,9 @@ void TfrmMain::ApplyAnswerColors()
 void TfrmMain::ShowIdleBoard(bool title)
 {
     // The questions of the game just ended are kept at once, so that they are remembered even
-    // when the program does not get to end normally; a failed write is told at the end.
-    if (m_session && m_store)
-        SaveAskedQuestions(*m_store, m_session->AskedQuestions());
+    // when the program does not get to end normally.
+    if (m_session && m_store && m_session->AskedQuestions().HasChanges())
+        TellStoreWritten(SaveAskedQuestions(*m_store, m_session->AskedQuestions()));
 
     PanelQst->hide();
     LabelQst->clear();

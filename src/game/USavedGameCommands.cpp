@@ -53,7 +53,7 @@ std::optional<TOpenedGame> OpenGameFile(const QString &path, bool gameRunning, b
         return std::nullopt;
     TOpenedGame game;
     if (ReadSavedGame(path, game.State) != kSavedGameOk) {
-        ShowError(LoadGameFailedText);
+        ShowError(LoadGameFailedMessage(path));
         return std::nullopt;
     }
     game.FileName = QFileInfo(path).fileName();

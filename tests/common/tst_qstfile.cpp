@@ -35,6 +35,8 @@ private slots:
         QTest::newRow("on the second line") << QByteArray("# KVZ\r\n# KVR\r\n") << int(fkNormal);
         QTest::newRow("empty") << QByteArray() << int(fkNormal);
         QTest::newRow("ctrl-z first") << QByteArray("\x1a# KVR") << int(fkNormal);
+        QTest::newRow("CR-only lines") << QByteArray("# KVR\r<A>\r") << int(fkSort);
+        QTest::newRow("CR-only, mark on the second line") << QByteArray("# KVZ\r# KVR\r") << int(fkNormal);
     }
     void detect()
     {
@@ -76,6 +78,12 @@ private slots:
         QTest::newRow("windows-1250 text")
             << QByteArray("<F\xF5v\xE1ros>\n=\xDAj?^\xE1^\xE9^\xED^\xF3\n") << "<Főváros>\nÚj?|á|é|í|ó";
         QTest::newRow("marks as they are") << QByteArray("<A>\n=q^&a^&b^c^d\n") << "<A>\nq|&a|&b|c|d";
+        QTest::newRow("name cut to its cap") << QByteArray("<" + QByteArray(300, 'n') + ">\n=q^a^b^c^d\n")
+                                             << "<" + QString(kMaxCategoryName, QLatin1Char('n')) + ">\nq|a|b|c|d";
+        QTest::newRow("CR-only lines") << QByteArray("# KVZ\r<A>\r=q^a^b^c^d\r=r^1^2^3^4\r</A>\r")
+                                       << "<A>\nq|a|b|c|d\nr|1|2|3|4";
+        QTest::newRow("lone CR inside a CR LF file joins the lines")
+            << QByteArray("<A>\r\n=q^a^b^c^d\r=r^1^2^3^4\r\n") << "<A>\nq|a|b|c|d\r=r^1^2^3^4";
     }
     void load()
     {
@@ -99,6 +107,59 @@ private slots:
         QVERIFY(SaveQstFile(path, fkNormal, categories));
         QCOMPARE(testsupport::readBytes(path),
                  QByteArray("# KVZ\r\n<F\xF6ldrajz>\r\n=F\xF5v\xE1ros?^&Budapest^b^c^\x80\r\n</F\xF6ldrajz>\r\n"));
+    }
+
+    // What the reading rules join or leave unread is told, naming the first line it happens on;
+    // a file they do nothing to gives no notice.
+    void loadNotice_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("told");
+        const QString cr = QStringLiteral("A(z) %1. sor belsejében kocsivissza (CR) áll");
+        const QString eof = QStringLiteral("A(z) %1. sorban fájlvége-jel (1A) áll");
+        QTest::newRow("clean") << QByteArray("<A>\r\n=q^a^b^c^d\r\n</A>\r\n") << QStringList();
+        QTest::newRow("CR-only lines are clean") << QByteArray("<A>\r=q^a^b^c^d\r</A>\r") << QStringList();
+        QTest::newRow("trailing 1A drops nothing") << QByteArray("<A>\r\n</A>\r\n\x1a\r\n") << QStringList();
+        QTest::newRow("lone CR, first one named")
+            << QByteArray("# KVZ\r\n<A>\r\n=q^a^b^c^d\r=r^1^2^3^4\r\n=s^1^2\r^3^4\r\n") << QStringList{cr.arg(3)};
+        QTest::newRow("text after 1A")
+            << QByteArray("<A>\r\n=q^a^b^c^d\r\n=r^1\x1a^2^3^4\r\n") << QStringList{eof.arg(3)};
+        QTest::newRow("name too long")
+            << QByteArray("<A>\n</A>\n<" + QByteArray(300, 'n') + ">\n=q^a^b^c^d\n")
+            << QStringList{QStringLiteral("A(z) 3. sorban álló kategórianév túl hosszú: az első 255 karaktere")};
+        QTest::newRow("both, in one message")
+            << QByteArray("<A>\n=q^a\r^b^c^d\n\x1a=r^1^2^3^4\n") << QStringList{cr.arg(2), eof.arg(3)};
+    }
+    void loadNotice()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, told);
+        const QString path = fileWith(bytes);
+        QList<TCtg> categories;
+        QString notice = QStringLiteral("left over");
+        QVERIFY(LoadQstFile(path, categories, nullptr, TQstTextEncoding::Cp1250, &notice));
+        if (told.isEmpty()) {
+            QCOMPARE(notice, QString());
+            return;
+        }
+        QVERIFY2(notice.startsWith(path + QStringLiteral("\r\n\r\n")), qPrintable(notice));
+        for (const QString &part : told)
+            QVERIFY2(notice.contains(part), qPrintable(notice));
+        QCOMPARE(notice.count(QStringLiteral("A(z) ")), told.size());
+    }
+
+    // A FIFO (or a device) is refused before it is opened, which would block for ever.
+    void specialFilesAreRefused()
+    {
+        const QString fifo = m_dir.filePath(QStringLiteral("cső.kvz"));
+        QVERIFY(testsupport::makeFifo(fifo));
+        for (const QString &path : {fifo, QStringLiteral("/dev/zero")}) {
+            QList<TCtg> categories;
+            QString error;
+            QVERIFY(!LoadQstFile(path, categories, &error));
+            QCOMPARE(error, ReadFailedMessage(path));
+            QCOMPARE(DetectQstFileKind(path), fkNormal);
+        }
     }
 
     void loadAppendsToTheCallersList()

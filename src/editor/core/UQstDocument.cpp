@@ -104,12 +104,12 @@ bool TQstDocument::IsModified() const
 
 // --- files ------------------------------------------------------------------------------------
 
-QString TQstDocument::Load(const QString &path, TQstTextEncoding encoding)
+QString TQstDocument::Load(const QString &path, TQstTextEncoding encoding, QString *notice)
 {
     m_kind = DetectQstFileKind(path);
     QString error;
     QList<TCtg> categories = m_categories;
-    const bool ok = LoadQstFile(path, categories, &error, encoding);
+    const bool ok = LoadQstFile(path, categories, &error, encoding, notice);
     // The categories read before a failure stay in the document.
     resetCategories(categories);
     // Converted texts exist only in memory until the author saves them.

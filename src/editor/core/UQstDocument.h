@@ -61,8 +61,10 @@ public:
     // Load reads a file into a new document: the kind from its first line, then its categories
     // (those complete before a read failure stay). The file name is taken on success only; the
     // document is not modified and has no history, unless its texts were converted from UTF-8:
-    // then it is modified until saved.
-    QString Load(const QString &path, TQstTextEncoding encoding = TQstTextEncoding::Cp1250);
+    // then it is modified until saved. `notice` gets what the reading rules joined or left unread
+    // (see LoadQstFile), for the author to be told.
+    QString Load(const QString &path, TQstTextEncoding encoding = TQstTextEncoding::Cp1250,
+                 QString *notice = nullptr);
     // Writes the document; success marks the clean point. The file name stays as it was.
     QString Save(const QString &path);
     QString Export(const TExportFormat &format, const QString &path) const;

@@ -1,5 +1,7 @@
 #include "UAskedQuestions.h"
 
+#include "UStoreLock.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -56,16 +58,58 @@ QSet<quint32> TAskedQuestions::QuestionsOf(quint32 file) const
 
 void TAskedQuestions::Add(quint32 file, quint32 question)
 {
-    const TAskedQuestion entry{file, question};
-    m_entries.removeOne(entry);
-    m_entries.append(entry);
-    if (m_entries.size() > AskedQuestionsBound)
-        m_entries.remove(0, m_entries.size() - AskedQuestionsBound);
+    record({TChangeKind::Add, {file, question}});
 }
 
 void TAskedQuestions::ForgetFile(quint32 file)
 {
-    m_entries.removeIf([file](const TAskedQuestion &entry) { return entry.File == file; });
+    record({TChangeKind::ForgetFile, {file, 0}});
+}
+
+void TAskedQuestions::Clear()
+{
+    record({TChangeKind::Clear, {}});
+}
+
+void TAskedQuestions::apply(const TChange &change)
+{
+    switch (change.Kind) {
+    case TChangeKind::Add:
+        m_entries.removeOne(change.Entry);
+        m_entries.append(change.Entry);
+        if (m_entries.size() > AskedQuestionsBound)
+            m_entries.remove(0, m_entries.size() - AskedQuestionsBound);
+        break;
+    case TChangeKind::ForgetFile:
+        m_entries.removeIf([file = change.Entry.File](const TAskedQuestion &entry) { return entry.File == file; });
+        break;
+    case TChangeKind::Clear:
+        m_entries.clear();
+        break;
+    }
+}
+
+void TAskedQuestions::record(const TChange &change)
+{
+    apply(change);
+    m_changes.append(change);
+    // A program that never gets to store its list (or runs games by the thousand between two
+    // writes) keeps no endless log: beyond the bound the log becomes "the list as it is now",
+    // which replaces what is stored.
+    if (m_changes.size() > 2 * AskedQuestionsBound) {
+        m_changes.clear();
+        m_changes.append({TChangeKind::Clear, {}});
+        for (const TAskedQuestion &entry : m_entries)
+            m_changes.append({TChangeKind::Add, entry});
+    }
+}
+
+void TAskedQuestions::Rebase(const TAskedQuestions &stored)
+{
+    m_entries = stored.m_entries;
+    for (const TChange &change : std::as_const(m_changes))
+        apply(change);
+    m_changes.clear();
 }
 
 QString TAskedQuestions::Encoded() const
@@ -83,6 +127,7 @@ QString TAskedQuestions::Encoded() const
 bool TAskedQuestions::Decode(const QString &text)
 {
     m_entries.clear();
+    m_changes.clear();
     const QByteArray latin = text.toLatin1();
     if (QString::fromLatin1(latin) != text)
         return false;
@@ -111,11 +156,12 @@ TAskedQuestions LoadAskedQuestions(QSettings &store)
     return asked;
 }
 
-bool SaveAskedQuestions(QSettings &store, const TAskedQuestions &asked)
+bool SaveAskedQuestions(QSettings &store, TAskedQuestions &asked)
 {
-    store.beginGroup(AskedQuestionsGroup);
-    store.setValue(AskedQuestionsValue, asked.Encoded());
-    store.endGroup();
-    store.sync();
-    return store.status() == QSettings::NoError;
+    return ChangeStoreLocked(store, [&] {
+        asked.Rebase(LoadAskedQuestions(store));
+        store.beginGroup(AskedQuestionsGroup);
+        store.setValue(AskedQuestionsValue, asked.Encoded());
+        store.endGroup();
+    });
 }

@@ -40,7 +40,13 @@ public:
     void Add(quint32 file, quint32 question);
     // The file starts over: none of its questions counts as asked.
     void ForgetFile(quint32 file);
-    void Clear() { m_entries.clear(); }
+    void Clear();
+
+    // Whether the list changed since it was read or stored.
+    bool HasChanges() const { return !m_changes.isEmpty(); }
+    // The changes since the list was read or stored, made again on `stored` (what the store holds
+    // now, which another game may have added to); the list becomes the result, with no changes.
+    void Rebase(const TAskedQuestions &stored);
 
     // The stored form: base64 of eight bytes per question (file key, then question key, each
     // little-endian), the oldest first.
@@ -50,7 +56,16 @@ public:
     bool Decode(const QString &text);
 
 private:
+    enum class TChangeKind : quint8 { Add, ForgetFile, Clear };
+    struct TChange {
+        TChangeKind Kind;
+        TAskedQuestion Entry;
+    };
+    void apply(const TChange &change);
+    void record(const TChange &change);
+
     QList<TAskedQuestion> m_entries; // the oldest first
+    QList<TChange> m_changes;        // since read or stored, the oldest first
 };
 
 inline const QString AskedQuestionsGroup = QStringLiteral("Recent Questions");
@@ -59,5 +74,7 @@ inline const QString AskedQuestionsValue = QStringLiteral("Asked");
 // Reads the list from the store. A value of the wrong type or not in the stored form is removed
 // from the store, and the list starts empty.
 TAskedQuestions LoadAskedQuestions(QSettings &store);
-// Returns false when the store could not be written.
-bool SaveAskedQuestions(QSettings &store, const TAskedQuestions &asked);
+// Writes the changes of the list to the store, under the store's lock and on what it holds now, so
+// that the questions another game on the same store asked meanwhile stay; `asked` becomes what
+// is stored. Returns false when the store could not be written.
+bool SaveAskedQuestions(QSettings &store, TAskedQuestions &asked);

@@ -1,6 +1,7 @@
 #include "UHighScores.h"
 
 #include "UCodec.h"
+#include "UConsts.h"
 
 #include <QtEndian>
 
@@ -46,9 +47,11 @@ bool isGarbageNameByte(unsigned char b)
 
 // A stored entry from a file that may have been edited by hand or damaged: the name is cut to 25
 // and loses its control characters; a prize or a time that cannot be a result empties the place.
+// Every amount a game hands out is a rung of the ladder (or 0), and the clock shows at most a day.
 THighScoreEntry cleaned(THighScoreEntry entry)
 {
-    if (entry.Prize < 0 || !std::isfinite(entry.Time) || entry.Time < 0)
+    const bool rung = std::find(LevelMoney.begin(), LevelMoney.end(), entry.Prize) != LevelMoney.end();
+    if (!rung || !std::isfinite(entry.Time) || entry.Time < 0 || entry.Time > 1)
         return EmptyHighScoreEntry();
     entry.NameLength = std::min<quint8>(entry.NameLength, kHighScoreNameLength);
     const auto first = entry.Name.begin();

@@ -44,7 +44,8 @@ QString HighScoreName(const THighScoreEntry &entry);
 // The 40 stored bytes of an entry, and back. Decoding lays the bytes over the empty entry: a
 // shorter value replaces only its leading bytes, a longer one gives its first 40. Decoding also
 // cleans what no game could have stored: a name length above 25 becomes 25, control characters
-// leave the name, and a negative prize or a negative, infinite or undefined time empties the place.
+// leave the name, and a prize that is no rung of the ladder (nor 0), or a time that is negative,
+// longer than a day, infinite or undefined, empties the place.
 QByteArray EncodeHighScoreEntry(const THighScoreEntry &entry);
 THighScoreEntry DecodeHighScoreEntry(const QByteArray &bytes);
 

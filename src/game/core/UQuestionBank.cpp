@@ -7,6 +7,7 @@
 #include "UQstFileLook.h"
 #include "URandom.h"
 #include "UStrUtils.h"
+#include "UTextFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,7 +26,7 @@ const QString kFolderWarning = QStringLiteral(
     "Az <alapértelmezett mappa> visszaállítása megtörtént.");
 
 // Walks the lines of a file in large blocks. A line starts at the beginning of the file and after
-// every LF; byte 1A ends the file. `onLineStart(lineNumber, first)` is called with the 1-based
+// every line end (LF, or CR in a file without LF: see LineEndOf); byte 1A ends the file. `onLineStart(lineNumber, first)` is called with the 1-based
 // number and the first byte of every line and returns true to stop there; the stream then stands
 // on that first byte.
 class LineWalker {
@@ -51,7 +52,7 @@ public:
                         return true;
                     }
                 }
-                const char *nl = static_cast<const char *>(std::memchr(p, '\n', end - p));
+                const char *nl = static_cast<const char *>(std::memchr(p, lineEnd_, end - p));
                 if (!nl) {
                     p = end;
                     break;
@@ -70,7 +71,7 @@ public:
             if (pos_ >= end_ && !fill())
                 return ok_;
             const char *p = buf_ + pos_;
-            const char *nl = static_cast<const char *>(std::memchr(p, '\n', end_ - pos_));
+            const char *nl = static_cast<const char *>(std::memchr(p, lineEnd_, end_ - pos_));
             if (nl) {
                 line.append(p, nl - p);
                 pos_ = nl - buf_ + 1;
@@ -83,6 +84,10 @@ public:
             line.chop(1);
         return true;
     }
+
+    // After a whole walk: whether the lines end in CR alone, and not in LF.
+    bool crOnly() const { return !sawLf_ && sawCr_; }
+    void setLineEnd(char lineEnd) { lineEnd_ = lineEnd; }
 
     bool rewind()
     {
@@ -109,6 +114,8 @@ private:
         }
         pos_ = 0;
         end_ = n;
+        sawLf_ = sawLf_ || std::memchr(buf_, '\n', static_cast<size_t>(n));
+        sawCr_ = sawCr_ || std::memchr(buf_, '\r', static_cast<size_t>(n));
         if (const void *eof = std::memchr(buf_, kEndOfFile, static_cast<size_t>(n))) {
             end_ = static_cast<const char *>(eof) - buf_;
             atEof_ = true;
@@ -123,6 +130,9 @@ private:
     qint64 end_ = 0;
     bool atEof_ = false;
     bool ok_ = true;
+    char lineEnd_ = '\n';
+    bool sawLf_ = false;
+    bool sawCr_ = false;
 };
 } // namespace
 
@@ -187,18 +197,27 @@ public:
     TReadQuestionResult open(const QString &path)
     {
         file_.setFileName(path);
-        if (!file_.open(QIODevice::ReadOnly))
+        if (!IsRegularFile(path) || !file_.open(QIODevice::ReadOnly))
             return rqReadError;
         // The walker's block lives on the heap: 64 KiB is too much for some callers' stacks.
         walker_ = std::make_unique<LineWalker>(file_);
         // Only lines whose very first character is "=" count; categories and the header do not
         // matter here, and a blank before "=" makes a line no question line.
-        if (!walker_->walk([&](int, char first) {
+        const auto countQuestions = [&] {
+            count_ = 0;
+            return walker_->walk([&](int, char first) {
                 if (first == '=')
                     ++count_;
                 return false;
-            }))
+            });
+        };
+        if (!countQuestions())
             return rqReadError;
+        if (walker_->crOnly()) {
+            walker_->setLineEnd('\r');
+            if (!walker_->rewind() || !countQuestions())
+                return rqReadError;
+        }
         return count_ == 0 ? rqNoQuestion : rqOk;
     }
 

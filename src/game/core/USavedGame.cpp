@@ -2,7 +2,9 @@
 
 #include "UAtomicFile.h"
 #include "UConsts.h"
+#include "UTextFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 
@@ -27,7 +29,7 @@ int ReadSavedGame(const QString &fileName, SavedGameState &state)
     state = SavedGameState();
     QFile file(fileName);
     char record[kRecordSize];
-    if (!file.open(QIODevice::ReadOnly) || file.read(record, kRecordSize) != kRecordSize)
+    if (!IsRegularFile(fileName) || !file.open(QIODevice::ReadOnly) || file.read(record, kRecordSize) != kRecordSize)
         return kSavedGameReadFailed;
     const qint32 level = qFromLittleEndian<qint32>(record);
     // A question can only be drawn for a level of the ladder.
@@ -37,4 +39,9 @@ int ReadSavedGame(const QString &fileName, SavedGameState &state)
     for (size_t i = 0; i < 3; ++i)
         state.LifelineAvailable[i] = record[4 + i] != 0;
     return kSavedGameOk;
+}
+
+QString LoadGameFailedMessage(const QString &path)
+{
+    return QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + LoadGameFailedText;
 }

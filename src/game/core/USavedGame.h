@@ -20,8 +20,9 @@ inline constexpr int kSavedGameReadFailed = 102;
 // write).
 int WriteSavedGame(const QString &fileName, const SavedGameState &state);
 
-// Reads the first 8 bytes of the file. A file shorter than 8 bytes, or one whose level lies
-// outside 1..15, fails; `state` is then the default state.
+// Reads the first 8 bytes of the file. A file shorter than 8 bytes, one whose level lies outside
+// 1..15, and anything that is not a regular file (a FIFO would block the open for ever) fail;
+// `state` is then the default state.
 int ReadSavedGame(const QString &fileName, SavedGameState &state);
 
 // The texts of the save and open commands.
@@ -32,6 +33,8 @@ inline const QString SavedGameExtension = QStringLiteral("kvs");
 inline const QString SaveGameFailedText = QStringLiteral("A játékállás mentése sikertelen.");
 inline const QString SaveGameDoneText = QStringLiteral("A játékállás mentése megtörtént.");
 inline const QString LoadGameFailedText = QStringLiteral("A játékállás betöltése sikertelen.");
+// The load failure as the player is told it: the file first, as in the other file messages.
+QString LoadGameFailedMessage(const QString &path);
 inline const QString LoadGameWarningText = QStringLiteral(
     "Egy korábbi játékállás betöltésekor az aktuális játék befejeződik.\r\n"
     "Ha a pillanatnyi állást szeretnéd megőrízni, használd előbb a\r\n"

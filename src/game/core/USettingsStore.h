@@ -23,8 +23,21 @@ inline const QString DisplayGroup = QStringLiteral("Display");
 inline const QStringList HighScoreGroups = {QStringLiteral("HS Normal"), QStringLiteral("HS Chaotic"),
                                             QStringLiteral("HS DataFile")};
 
-// The current user's store.
-std::unique_ptr<QSettings> OpenSettingsStore();
+// Sizes of what a person could have typed or chosen. A longer name keeps its first characters, a
+// longer path gives way to the setting's default; a store file above the size is set aside.
+inline constexpr int kMaxStoredName = 25;
+inline constexpr int kMaxStoredPath = 4096;
+inline constexpr qint64 kMaxStoreFileSize = 1024 * 1024;
+
+// The current user's store. A file that is no regular file or is larger than kMaxStoreFileSize is
+// renamed (".hibas" added) before anything reads it, and `notice` tells the player so. A file that
+// does not read as settings (a failed read, or keys of other than printable ASCII characters, as
+// random bytes give) keeps only the values this program writes; a program that adds groups to
+// the store names their keys in isKnownKey, or loses them with such a file.
+std::unique_ptr<QSettings> OpenSettingsStore(QString *notice = nullptr);
+// What the player is told of a store file set aside; `aside` is its new name, empty when it could
+// not be renamed.
+QString StoreSetAsideMessage(const QString &storeFile, const QString &aside);
 
 // Position, size and state of the main window as it is now; stored as the first five settings.
 struct TWindowPlacement {
@@ -38,7 +51,10 @@ struct TWindowPlacement {
 
 // Reads the 37 settings and the display settings. When the group or any one of the 37 is missing
 // (or of the wrong type), their defaults stay in force and the store is rewritten at once with them
-// and `placementNow`; `rewritten` tells so.
+// and `placementNow`; `rewritten` tells so. A value outside its choices becomes the choice the game
+// makes of it (a confirmation: never; a colour, a mode, the presenter: the first), a name is cut to
+// kMaxStoredName, a path longer than kMaxStoredPath gives way to its default, and the cleaned
+// values are stored at once.
 TOptions LoadSettings(QSettings &store, const TWindowPlacement &placementNow, bool *rewritten = nullptr);
 
 // Writes the 37 settings in their order, then the display settings; the first five and the full
@@ -51,14 +67,23 @@ bool SaveSettings(QSettings &store, const TOptions &options, const TWindowPlacem
 // whether it did.
 bool ApplyCommandLineSwitch(TOptions &options, const QStringList &arguments);
 
-// Reads the three tables; a missing group is created with fifteen empty entries, a missing or
-// unreadable value leaves its place empty. Each table comes out sorted.
+// Reads the three tables; a missing or unreadable value leaves its place empty, and a damaged one
+// is cleaned (DecodeHighScoreEntry). Each table comes out sorted, and a place stored otherwise is
+// stored again as it now reads.
 void LoadHighScores(QSettings &store, THighScoreTables &tables);
 
-// Writes places 1..15 of the three tables as values "1".."15". Returns false when the store could
-// not be written.
+// Writes places 1..15 of the three tables (or of one) as values "1".."15", replacing what is stored
+// (a clearing). Returns false when the store could not be written.
 bool SaveHighScores(QSettings &store, const THighScoreTables &tables);
+bool SaveHighScoreTable(QSettings &store, int mode, const THighScoreTable &table);
 
-// What the player is told when the store could not be written at exit: the file first, as in the
-// other file messages.
+// Enters a result in the table of game mode `mode` as InsertHighScore does, on the tables as stored
+// now and under the store's lock, and writes that table at once: a result another game on the same
+// store entered meanwhile stays. `tables` becomes what is stored. Returns the place (as
+// InsertHighScore); `written` is false when the store could not be written.
+int StoreHighScore(QSettings &store, THighScoreTables &tables, int mode, const QString &name, qint32 prize,
+                   TDateTime time, bool &written);
+
+// What the player is told when the store could not be written: the file first, as in the other
+// file messages.
 QString StoreNotSavedMessage(const QString &storeFile);

@@ -26,6 +26,8 @@ QList<TAskedQuestion> entries(std::initializer_list<std::pair<quint32, quint32>>
 }
 } // namespace
 
+Q_DECLARE_METATYPE(TAskedQuestion)
+
 class TestAskedQuestions : public QObject {
     Q_OBJECT
 
@@ -166,9 +168,78 @@ private slots:
         QCOMPARE(OpenSettingsStore()->contains(key), kept);
     }
 
+    // The changes a game made since it read the list, made again on what the store holds now:
+    // another game's questions stay, and a forgetting or a clearing acts as it did.
+    void rebaseReplaysTheChanges_data()
+    {
+        QTest::addColumn<QList<TAskedQuestion>>("read");
+        QTest::addColumn<QList<TAskedQuestion>>("stored");
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QList<TAskedQuestion>>("result");
+        QTest::newRow("both games' questions")
+            << entries({{1, 1}}) << entries({{1, 1}, {1, 2}}) << QStringList{"add 2 5"}
+            << entries({{1, 1}, {1, 2}, {2, 5}});
+        QTest::newRow("asked again becomes the newest")
+            << entries({{1, 1}}) << entries({{1, 1}, {1, 2}}) << QStringList{"add 1 1"} << entries({{1, 2}, {1, 1}});
+        QTest::newRow("a forgotten file stays forgotten")
+            << entries({{1, 1}}) << entries({{1, 1}, {1, 2}, {2, 3}}) << QStringList{"forget 1", "add 1 9"}
+            << entries({{2, 3}, {1, 9}});
+        QTest::newRow("a clearing clears the other's too")
+            << entries({{1, 1}}) << entries({{1, 1}, {3, 3}}) << QStringList{"clear", "add 2 2"} << entries({{2, 2}});
+        QTest::newRow("no change takes the stored list")
+            << entries({{1, 1}}) << entries({{4, 4}}) << QStringList() << entries({{4, 4}});
+    }
+    void rebaseReplaysTheChanges()
+    {
+        QFETCH(QList<TAskedQuestion>, read);
+        QFETCH(QList<TAskedQuestion>, stored);
+        QFETCH(QStringList, changes);
+        QFETCH(QList<TAskedQuestion>, result);
+        const auto listOf = [](const QList<TAskedQuestion> &list) {
+            TAskedQuestions asked;
+            for (const TAskedQuestion &e : list)
+                asked.Add(e.File, e.Question);
+            TAskedQuestions fresh;
+            fresh.Decode(asked.Encoded()); // as read from a store: no changes of its own
+            return fresh;
+        };
+        TAskedQuestions ours = listOf(read);
+        QVERIFY(!ours.HasChanges());
+        for (const QString &change : changes) {
+            const QStringList words = change.split(u' ');
+            if (words[0] == QLatin1String("add"))
+                ours.Add(words[1].toUInt(), words[2].toUInt());
+            else if (words[0] == QLatin1String("forget"))
+                ours.ForgetFile(words[1].toUInt());
+            else
+                ours.Clear();
+        }
+        QCOMPARE(ours.HasChanges(), !changes.isEmpty());
+        ours.Rebase(listOf(stored));
+        QCOMPARE(ours.Entries(), result);
+        QVERIFY(!ours.HasChanges());
+    }
+
+    // Two games on one store, each with the list it read at start: both games' questions are kept.
+    void twoGamesKeepBothLists()
+    {
+        const auto firstStore = OpenSettingsStore();
+        const auto secondStore = OpenSettingsStore();
+        TAskedQuestions first = LoadAskedQuestions(*firstStore);
+        TAskedQuestions second = LoadAskedQuestions(*secondStore);
+        first.Add(1, 10);
+        second.Add(2, 20);
+        QVERIFY(SaveAskedQuestions(*firstStore, first));
+        QVERIFY(SaveAskedQuestions(*secondStore, second));
+        QCOMPARE(second.Entries(), entries({{1, 10}, {2, 20}}));
+        first.Add(1, 11);
+        QVERIFY(SaveAskedQuestions(*firstStore, first));
+        QCOMPARE(LoadAskedQuestions(*OpenSettingsStore()).Entries(), entries({{1, 10}, {2, 20}, {1, 11}}));
+    }
+
     void saveAndLoad()
     {
-        const TAskedQuestions asked = numbered(AskedQuestionsBound, 99);
+        TAskedQuestions asked = numbered(AskedQuestionsBound, 99);
         QVERIFY(SaveAskedQuestions(*OpenSettingsStore(), asked));
         QCOMPARE(LoadAskedQuestions(*OpenSettingsStore()).Entries(), asked.Entries());
     }

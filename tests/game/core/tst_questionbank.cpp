@@ -85,6 +85,20 @@ private slots:
         QTest::newRow("missing file") << questionFile("does_not_exist.kvz") << int(rqReadError) << 0 << QString() << none << 1;
         QTest::newRow("a folder") << fixture(QStringLiteral("game/questions")) << int(rqReadError) << 0 << QString() << none << 1;
         QTest::newRow("blank path") << QStringLiteral(" \t ") << int(rqNoFileName) << 0 << QString() << none << 1;
+        QTest::newRow("CR-only lines") << questionFile("cr_only.kvz") << int(rqOk) << 3 << QStringLiteral("Régi Mac")
+                                       << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")} << 2;
+        QTest::newRow("a device") << QStringLiteral("/dev/zero") << int(rqReadError) << 0 << QString() << none << 1;
+    }
+
+    // A FIFO as the data file would block the game in open() for ever.
+    void fifoIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("adat.kvz"));
+        QVERIFY(testsupport::makeFifo(fifo));
+        TQuestionRecord record;
+        int lineNumber = 0;
+        QCOMPARE(int(ReadRandomQuestion(fifo, record, lineNumber)), int(rqReadError));
     }
 
     void readRandomQuestion()

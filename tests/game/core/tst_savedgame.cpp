@@ -94,6 +94,17 @@ private slots:
         QCOMPARE(ReadSavedGame(dir.path(), state), kSavedGameReadFailed);
         QCOMPARE(WriteSavedGame(dir.path() + QStringLiteral("/nincs/mappa.kvs"), state), kSavedGameWriteFailed);
         QCOMPARE(WriteSavedGame(dir.path(), state), kSavedGameWriteFailed);
+        // A FIFO would block the open for ever; a device would hand out its bytes.
+        const QString fifo = dir.path() + QStringLiteral("/cső.kvs");
+        QVERIFY(testsupport::makeFifo(fifo));
+        QCOMPARE(ReadSavedGame(fifo, state), kSavedGameReadFailed);
+        QCOMPARE(ReadSavedGame(QStringLiteral("/dev/zero"), state), kSavedGameReadFailed);
+    }
+
+    void loadFailureNamesTheFile()
+    {
+        QCOMPARE(LoadGameFailedMessage(QStringLiteral("/játék/mentés.kvs")),
+                 QStringLiteral("/játék/mentés.kvs\r\n\r\nA játékállás betöltése sikertelen."));
     }
 
     // The 8 bytes fit Qt's write buffer: the disk's refusal comes only when it is flushed.

@@ -5,7 +5,10 @@
 
 #include "USettingsStore.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 const TWindowPlacement kStartBounds{155, 95, 870, 640, false};
@@ -240,8 +243,9 @@ private slots:
         const TOptions o = LoadSettings(*store, kStartBounds, &rewritten);
         QVERIFY(!rewritten);
         QCOMPARE(o.CfmNext, true);
-        QCOMPARE(o.GameColor, -3);
-        QCOMPARE(o.BorderColor, -1);
+        // Read as numbers, then cleaned: no scheme -3, no colour beyond RGB.
+        QCOMPARE(o.GameColor, 0);
+        QCOMPARE(o.BorderColor, DefaultOptions.BorderColor);
         QCOMPARE(o.DataFile, QStringLiteral("12"));
     }
 
@@ -319,31 +323,181 @@ private slots:
     }
 
     // Values of an existing group: a missing or non-binary value leaves an empty place, a short
-    // one replaces the leading bytes, and the table comes out sorted. Nothing is written back.
-    void highScoresOddValues()
+    // one replaces the leading bytes, a prize no game hands out or a time beyond a day empties the
+    // place, and the table comes out sorted. What reads otherwise than it is stored is stored again.
+    void highScoresCleanedAndWrittenBack()
     {
-        const QByteArray rich = EncodeHighScoreEntry([] {
+        const auto encoded = [](qint32 prize, double time) {
             THighScoreEntry e;
-            MakeHighScoreEntry(QStringLiteral("Gazdag"), 1500000, 0.5, e);
-            return e;
-        }());
+            MakeHighScoreEntry(QStringLiteral("Gazdag"), prize, time, e);
+            return EncodeHighScoreEntry(e);
+        };
+        const QByteArray rich = encoded(1500000, 0.5);
+        const QByteArray shortOne = rich.left(32); // the time of the empty place: 0
         store->setValue(QStringLiteral("HS Normal/1"), QStringLiteral("nem bináris"));
         store->setValue(QStringLiteral("HS Normal/7"), rich);
-        store->setValue(QStringLiteral("HS Normal/9"), rich.left(29)); // the prize's low byte only
+        store->setValue(QStringLiteral("HS Normal/9"), shortOne);
+        store->setValue(QStringLiteral("HS Normal/10"), encoded(7, 0.1));
+        store->setValue(QStringLiteral("HS Normal/11"), encoded(156250, 0.1));
+        store->setValue(QStringLiteral("HS Normal/12"), encoded(2147483647, 0.1));
+        store->setValue(QStringLiteral("HS Normal/13"), encoded(40000000, 1e308));
+        store->setValue(QStringLiteral("HS Normal/14"), encoded(40000000, 1.5));
         store->sync();
 
         THighScoreTables tables;
         LoadHighScores(*store, tables);
         QCOMPARE(HighScoreName(tables[0][0]), QStringLiteral("Gazdag"));
         QCOMPARE(tables[0][0].Prize, 1500000);
+        QCOMPARE(tables[0][0].Time, 0.0);
         QCOMPARE(HighScoreName(tables[0][1]), QStringLiteral("Gazdag"));
-        QCOMPARE(tables[0][1].Prize, 0x60); // 1500000 = 0x0016E360
-        QCOMPARE(tables[0][1].Time, 0.0);
+        QCOMPARE(tables[0][1].Prize, 1500000);
+        QCOMPARE(tables[0][1].Time, 0.5);
         for (int i = 2; i < 15; ++i)
             QCOMPARE(tables[0][size_t(i)], EmptyHighScoreEntry());
-        store->beginGroup(QStringLiteral("HS Normal"));
-        QCOMPARE(store->childKeys().size(), 3);
-        store->endGroup();
+        const auto again = OpenSettingsStore();
+        for (int n = 1; n <= 15; ++n)
+            QCOMPARE(again->value(QStringLiteral("HS Normal/%1").arg(n)).toByteArray(),
+                     EncodeHighScoreEntry(tables[0][size_t(n - 1)]));
+    }
+
+    // Stored values no dialog could have chosen: each becomes the choice the game makes of it, and
+    // that is stored at once.
+    void storedValuesCleaned_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("cleaned");
+        QTest::newRow("final answer 7") << "Options/CfmFinal" << QVariant(7) << "1";
+        QTest::newRow("lifeline -3") << "Options/CfmHelp" << QVariant(-3) << "1";
+        QTest::newRow("lifeline 2 kept") << "Options/CfmHelp" << QVariant(2) << "2";
+        QTest::newRow("colour 999") << "Options/GameColor" << QVariant(999) << "0";
+        QTest::newRow("colour 19 kept") << "Options/GameColor" << QVariant(19) << "19";
+        QTest::newRow("border beyond RGB") << "Options/BorderColor" << QVariant(-1) << "14923925";
+        QTest::newRow("main mode 5") << "Options/GameMainMode" << QVariant(5) << "0";
+        QTest::newRow("sub mode -1") << "Options/GameSubMode" << QVariant(-1) << "0";
+        QTest::newRow("presenter 2") << "Options/PresType" << QVariant(2) << "0";
+        QTest::newRow("zoom 7") << "Display/Zoom" << QVariant(7) << "0";
+        QTest::newRow("zoom 150 kept") << "Display/Zoom" << QVariant(150) << "150";
+        QTest::newRow("long user name") << "Options/UserName" << QVariant(QString(40, QChar(u'ő'))) << QString(25, QChar(u'ő'));
+        QTest::newRow("long presenter name") << "Options/PresName" << QVariant(QString(100000, QLatin1Char('p')))
+                                             << QString(25, QLatin1Char('p'));
+        QTest::newRow("path beyond any file system") << "Options/DataDir" << QVariant(QString(5000, QLatin1Char('d')))
+                                                     << PlaceholderDataDir;
+        QTest::newRow("long photo path") << "Options/UserPhotoFile" << QVariant(QString(5000, QLatin1Char('d')))
+                                         << QString();
+    }
+    void storedValuesCleaned()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, cleaned);
+        QVERIFY(SaveSettings(*store, changedOptions(), kStartBounds));
+        store->setValue(key, stored);
+        store->sync();
+
+        bool rewritten = true;
+        const TOptions read = LoadSettings(*store, kStartBounds, &rewritten);
+        QVERIFY(!rewritten); // the other values stay as they were
+        QCOMPARE(read.CfmTel, changedOptions().CfmTel);
+        QCOMPARE(OpenSettingsStore()->value(key).toString(), cleaned);
+        // What is stored now reads back unchanged.
+        QCOMPARE(LoadSettings(*store, kStartBounds), read);
+    }
+
+    // Two games on one store, each with the tables it read at start, enter a result: both stay.
+    // The second store reaches the file through another path, as another program would, with a
+    // cache of its own.
+    void twoGamesKeepBothHighScores_data()
+    {
+        QTest::addColumn<bool>("otherPath");
+        QTest::newRow("same path") << false;
+        QTest::newRow("through a link") << true;
+    }
+    void twoGamesKeepBothHighScores()
+    {
+        QFETCH(bool, otherPath);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("real/z.conf"));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("real")));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("real")), dir.filePath(QStringLiteral("link"))));
+        QSettings first(file, QSettings::IniFormat);
+        QSettings second(otherPath ? dir.filePath(QStringLiteral("link/z.conf")) : file, QSettings::IniFormat);
+        THighScoreTables firstTables, secondTables;
+        LoadHighScores(first, firstTables);
+        LoadHighScores(second, secondTables);
+
+        bool written = false;
+        QCOMPARE(StoreHighScore(first, firstTables, gmChaotic, QStringLiteral("Első Emma"), 500000, 0.01, written), 1);
+        QVERIFY(written);
+        // The other program reads the file when it has changed since it last looked: a later time.
+        QFile touched(file);
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        touched.close();
+        QCOMPARE(StoreHighScore(second, secondTables, gmChaotic, QStringLiteral("Második Márk"), 1500000, 0.02,
+                                written),
+                 1);
+        QVERIFY(written);
+        QCOMPARE(HighScoreName(secondTables[gmChaotic][1]), QStringLiteral("Első Emma"));
+
+        QSettings reader(file, QSettings::IniFormat);
+        THighScoreTables stored;
+        LoadHighScores(reader, stored);
+        QCOMPARE(HighScoreName(stored[gmChaotic][0]), QStringLiteral("Második Márk"));
+        QCOMPARE(HighScoreName(stored[gmChaotic][1]), QStringLiteral("Első Emma"));
+        QCOMPARE(stored[gmChaotic][2], EmptyHighScoreEntry());
+        QCOMPARE(stored[gmNormal][0], EmptyHighScoreEntry());
+    }
+
+    // A store file that does not read as settings keeps only what this program writes, and its
+    // failed read is not taken later for a failed write.
+    void garbageFileKeepsWhatIsKnown()
+    {
+        const QString file = store->fileName();
+        store.reset();
+        QByteArray garbage("[Options]\nCfmFinal=1\nIdegen=3\n[Furcsa csoport]\nx=1\n");
+        quint32 seed = 1905;
+        for (int i = 0; i < 4096; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            garbage += char(seed >> 24);
+        }
+        QVERIFY(testsupport::writeBytes(file, garbage));
+        store = OpenSettingsStore();
+        QCOMPARE(store->status(), QSettings::NoError);
+        for (const QString &key : store->allKeys())
+            QVERIFY2(key == QLatin1String("Options/CfmFinal"), qPrintable(key));
+        QCOMPARE(store->value(QStringLiteral("Options/CfmFinal")).toInt(), 1);
+        const TOptions options = LoadSettings(*store, kStartBounds);
+        QVERIFY(SaveSettings(*store, options, kStartBounds));
+        QVERIFY(OpenSettingsStore()->childGroups().contains(QStringLiteral("Options")));
+    }
+
+    // A store file far larger than anything the game writes, or one that is no file, is set aside
+    // before anything reads it, and the player is told where it went.
+    void unreadableFileIsSetAside_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("huge file") << false;
+        QTest::newRow("FIFO") << true;
+    }
+    void unreadableFileIsSetAside()
+    {
+        QFETCH(bool, fifo);
+        const QString file = store->fileName();
+        store.reset();
+        QFile::remove(file);
+        if (fifo)
+            QVERIFY(testsupport::makeFifo(file));
+        else
+            QVERIFY(testsupport::writeBytes(file, "[Options]\nUserName=" + QByteArray(kMaxStoreFileSize, 'x') + "\n"));
+        QString notice;
+        store = OpenSettingsStore(&notice);
+        QCOMPARE(notice, StoreSetAsideMessage(file, file + QStringLiteral(".hibas")));
+        QVERIFY(QFileInfo::exists(file + QStringLiteral(".hibas")));
+        QVERIFY(store->allKeys().isEmpty());
+        QVERIFY(SaveSettings(*store, DefaultOptions, kStartBounds));
+        QVERIFY(QFileInfo(file).isFile());
+        QFile::remove(file + QStringLiteral(".hibas"));
     }
 };
 
