@@ -68,6 +68,8 @@ int main(int argc, char *argv[])
     startup.AppDir = QStringLiteral(ZORBEL_SOURCE_DIR);
     startup.ScreenSize = QSize(1920, 1080);
     startup.SoundOutput = TSoundLayer::TOutput::Manual;
+    const QTemporaryDir historyDir; // the user's history of games stays untouched
+    startup.HistoryPath = historyDir.filePath(HistoryFileName);
     constexpr int kRuns = 31;
     const QSize window(1920, 1080 - 31); // a maximised window under a title bar
 

@@ -57,6 +57,14 @@ inline void usePrivateSettings()
     }
 }
 
+// The game's history of a test run: the games a test plays never reach the user's, nor the
+// history of a test running beside it.
+inline QString privateHistoryPath()
+{
+    static QTemporaryDir dataHome;
+    return dataHome.filePath(QStringLiteral("jatekok.sqlite"));
+}
+
 } // namespace testsupport
 
 // QTEST_MAIN with the private settings location made first. APP is QCoreApplication,

@@ -136,3 +136,13 @@ int ParseSwitch(const QString &argument, const QStringList &switchNames)
     }
     return 0;
 }
+
+QString CsvQuote(const QString &text)
+{
+    QString result = text;
+    if (result.contains(QLatin1Char('"')))
+        result.replace(QLatin1String("\""), QLatin1String("\"\""));
+    if (result.contains(QLatin1Char(';')) || result.contains(QLatin1Char('"')))
+        result = QLatin1Char('"') + result + QLatin1Char('"');
+    return result;
+}

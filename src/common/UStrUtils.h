@@ -13,6 +13,10 @@ QStringView TrimText(QStringView text);
 // without regard to case).
 QString UpperText(const QString &text);
 
+// A field of the CSV files both programs write (";" between fields): the double quotes doubled,
+// and the whole enclosed in quotes when it holds ";" or a quote.
+QString CsvQuote(const QString &text);
+
 // 1500000 -> "1.500.000": groups of three digits separated by ".", no decimals.
 QString FormatMoney(qint32 value);
 

@@ -10,6 +10,7 @@
 #include "UMemory.h"
 #include "UMiscUtils.h"
 #include "UQuestionSetDlg.h"
+#include "UQuestionStatsDlg.h"
 #include "UWindowPlace.h"
 #include "UStrUtils.h"
 #include "UTiling.h"
@@ -27,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -141,6 +143,7 @@ void TfrmMain::createMenus()
                                                 "import_trivo");
     QAction *miFileFind = makeAction("miFileFind", QStringLiteral("Ke&resés..."), "find", QKeySequence(Qt::CTRL | Qt::Key_F));
     QAction *miFileCheckSet = makeAction("miFileCheckSet", QStringLiteral("Kérdéskészle&t ellenőrzése..."), nullptr);
+    QAction *miFileQuestionStats = makeAction("miFileQuestionStats", QStringLiteral("Kérdés&statisztika..."), nullptr);
     QAction *miFileExit = makeAction("miFileExit", QStringLiteral("&Kilépés"), "exit", QKeySequence(Qt::ALT | Qt::Key_X));
     miFileNewNormal->setToolTip(QStringLiteral("Új"));
     miFileOpen->setToolTip(QStringLiteral("Megnyitás"));
@@ -171,6 +174,7 @@ void TfrmMain::createMenus()
     miFile->addSeparator();
     miFile->addAction(miFileFind);
     miFile->addAction(miFileCheckSet);
+    miFile->addAction(miFileQuestionStats);
     miFile->addSeparator();
     miFile->addAction(miFileExit);
 
@@ -260,6 +264,7 @@ void TfrmMain::createMenus()
     connect(miFileOpenCsv, &QAction::triggered, this, [this] { FileImport(CsvImportFormat()); });
     connect(miFileFind, &QAction::triggered, this, &TfrmMain::FileFind);
     connect(miFileCheckSet, &QAction::triggered, this, &TfrmMain::FileCheckQuestionSet);
+    connect(miFileQuestionStats, &QAction::triggered, this, &TfrmMain::FileQuestionStats);
     connect(miFileExit, &QAction::triggered, this, &QWidget::close);
     connect(miEditUndo, &QAction::triggered, m_undoGroup, &QUndoGroup::undo);
     connect(miEditRedo, &QAction::triggered, m_undoGroup, &QUndoGroup::redo);
@@ -296,7 +301,7 @@ void TfrmMain::createMenus()
     connect(miHelpAbout, &QAction::triggered, this, &TfrmMain::HelpAbout);
 
     m_documentActions = {miFileClose, miFileSave, miFileSaveAs, miFileSaveAll, exportMenu->menuAction(),
-                         miFileSaveTxt, miFileSaveCsv, miFileFind};
+                         miFileSaveTxt, miFileSaveCsv, miFileFind, miFileQuestionStats};
     m_documentActions << miCtgs->actions() << miQsts->actions() << miWindowTileVert << miWindowTileHorz
                       << miWindowCascade << miWindowArrangeIcons;
     m_documentActions.removeIf([](QAction *a) { return a->isSeparator(); });
@@ -597,6 +602,7 @@ void TfrmMain::CheckQuestionSet(const QString &folder)
     if (!m_setCheck) {
         // A window beside the documents, so the author can mend one finding after the other.
         m_setCheck = new TfrmQuestionSetCheck(this);
+        m_setCheck->HistoryPath = HistoryPath;
         connect(m_setCheck, &TfrmQuestionSetCheck::questionChosen, this, &TfrmMain::ShowQuestionOf);
         // Low in the frame, where it leaves the document windows that open at the top in sight.
         const QRect frame = geometry();
@@ -606,6 +612,30 @@ void TfrmMain::CheckQuestionSet(const QString &folder)
     m_setCheck->show();
     m_setCheck->raise();
     m_setCheck->activateWindow();
+}
+
+void TfrmMain::FileQuestionStats()
+{
+    TfrmChild *child = ActiveChild();
+    if (!child)
+        return;
+    // A window of its own for each document, beside it, while the author mends what it shows.
+    auto *window = new TfrmQuestionStats(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    const TQstDocument *doc = child->Document();
+    window->Fill(child->Caption(), doc->Categories(), LevelOfQuestionFile(doc->FileName()),
+                 ReadQuestionTallies(HistoryPath));
+    const QPointer<TfrmChild> target(child);
+    connect(window, &TfrmQuestionStats::questionChosen, this, [this, target](int category, int row) {
+        if (!target || category >= target->Document()->CategoryCount()
+            || row >= target->Document()->CategoryAt(category).QstCount())
+            return; // the document has closed, or lost the question since
+        BringToFront(target);
+        target->SelectCategory(category);
+        target->SelectQuestion(row);
+        target->ListBoxQst->setFocus();
+    });
+    window->show();
 }
 
 void TfrmMain::ShowQuestionOf(const QString &path, int category, int row)

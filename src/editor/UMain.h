@@ -4,6 +4,7 @@
 
 #include "UDocNames.h"
 #include "UFind.h"
+#include "UGameHistory.h"
 #include "UQstFile.h"
 
 #include <QMainWindow>
@@ -38,6 +39,8 @@ public:
     QString AppDir;
     QString InstallDir;
     TFindValue FindValue;
+    // The game's history, read for the question statistics and the set check.
+    QString HistoryPath = TGameHistory::DefaultPath();
 
     QMdiArea *MdiArea;
 
@@ -63,6 +66,8 @@ public:
     void FileFind();
     // Asks for a folder of level files and checks it as the game will read it.
     void FileCheckQuestionSet();
+    // The question statistics of the active document from the game's history.
+    void FileQuestionStats();
     // Checks the folder in the check window (one for the frame), and shows it.
     void CheckQuestionSet(const QString &folder);
     // Opens the file and selects the question the editor shows at `category` and `row` (when it

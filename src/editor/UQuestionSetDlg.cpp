@@ -1,5 +1,7 @@
 #include "UQuestionSetDlg.h"
 
+#include "UQuestionStats.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -74,7 +76,7 @@ TfrmQuestionSetCheck::TfrmQuestionSetCheck(QWidget *parent)
 void TfrmQuestionSetCheck::Check(const QString &folder)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_result = CheckQuestionSet(folder);
+    m_result = CheckQuestionSet(folder, ReadQuestionTallies(HistoryPath));
     QApplication::restoreOverrideCursor();
 
     LabelFolder->setText(QDir::toNativeSeparators(folder));

@@ -2,6 +2,7 @@
 // The window of the question set check: what was found in a folder of level files, and the way
 // from a finding to its question in the editor (double-click or Enter).
 
+#include "UGameHistory.h"
 #include "UQuestionSetCheck.h"
 
 #include <QDialog>
@@ -21,6 +22,9 @@ public:
     // Checks the folder and lists the findings.
     void Check(const QString &folder);
     const TSetCheckResult &Result() const { return m_result; }
+
+    // The game's history, whose answers mark questions out of line with their level.
+    QString HistoryPath = TGameHistory::DefaultPath();
 
     QLabel *LabelFolder;
     QLabel *LabelSummary;

@@ -381,6 +381,7 @@ void TfrmMain::CreateMenu()
     miGame->addSeparator();
     add(miGame, &miHighScore, "miHighScore", "&Dicsőségtábla...", QKeySequence(Qt::CTRL | Qt::Key_H), "highscore");
     add(miGame, &miLog, "miLog", "N&aplófájl...", QKeySequence(Qt::CTRL | Qt::Key_L), "log");
+    add(miGame, &miStatistics, "miStatistics", "&Statisztika...");
     miGame->addSeparator();
     add(miGame, &miExit, "miExit", "&Kilépés  :(", QKeySequence(), "exit");
 
@@ -428,6 +429,8 @@ void TfrmMain::FormCreate(const TMainStartup &startup)
     m_store = OpenSettingsStore(&storeNotice);
     if (!storeNotice.isEmpty())
         ShowWarning(storeNotice);
+    m_history = std::make_unique<TGameHistory>(startup.HistoryPath.isEmpty() ? TGameHistory::DefaultPath()
+                                                                              : startup.HistoryPath);
     QApplication::processEvents();
 
     Options = LoadSettings(*m_store, CurrentPlacement());
@@ -562,6 +565,8 @@ void TfrmMain::FormShow()
     QTimer::singleShot(0, this, &TfrmMain::TakeFocusBack);
     Sounds->Play(TSoundMoment::Title, 0);
     Timer3.start();
+    // After the window is up, so that a message about the history has the window under it.
+    QTimer::singleShot(0, this, &TfrmMain::OpenHistory);
     // A saved game opened from the desktop starts once the window is up, so that a refused file's
     // message box has the window under it.
     if (!m_commandLineGame.isEmpty())
@@ -870,6 +875,8 @@ void TfrmMain::MenuItemClick(QAction *item)
         ShowHighScore();
     else if (item == miLog)
         ShowLog(m_session->Log().Lines());
+    else if (item == miStatistics)
+        ShowStatistics();
     else if (item == miExit)
         close();
     else if (item == miHelp5050)

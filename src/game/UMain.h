@@ -5,6 +5,7 @@
 // UMainCommands.cpp.
 
 #include "UDialog.h"
+#include "UGameHistory.h"
 #include "UGameSession.h"
 #include "UGameView.h"
 #include "UHighScores.h"
@@ -44,6 +45,8 @@ struct TMainStartup {
     TSoundLayer::TOutput SoundOutput = TSoundLayer::TOutput::Device;
     // Set: the game's sound goes here instead of to the sound files and the device (not owned).
     TSoundInterface *Sounds = nullptr;
+    // The history of games; empty: jatekok.sqlite in the user's data folder.
+    QString HistoryPath;
 };
 
 // The sizes of the window are kept as the outer size of a window with a caption and a thin
@@ -138,6 +141,7 @@ public:
     QAction *miCopy = nullptr;
     QAction *miHighScore = nullptr;
     QAction *miLog = nullptr;
+    QAction *miStatistics = nullptr;
     QAction *miExit = nullptr;
     QMenu *miHelps = nullptr;
     QAction *miHelp5050 = nullptr;
@@ -198,6 +202,11 @@ public:
     // ---- the other windows (UMainCommands.cpp) --------------------------------------------
     void ShowLog(const QStringList &lines) override;
     void ShowHighScore();
+    void ShowStatistics();
+    // The history the finished games go into; opened when the window first shows.
+    TGameHistory &History() { return *m_history; }
+    // Opens the history and tells, once, what had to be done to it.
+    void OpenHistory();
     bool ShowOptions(TOptions &options);
     void ApplySettingsDialog();
     void ShowReadMe();
@@ -250,6 +259,7 @@ private:
     qint32 ShowStopEnd(int level) override;
     void ShowOutOfGame(int correctAnswer) override;
     void EnterHighScore(qint32 amount, int gameMode, TDateTime gameTime) override;
+    void RecordGame(TGameRecord &game) override;
     void ShowFiftyFifty() override;
     void ShowPhone(int friendAnswer, const QString &questionText, bool conversation) override;
     void ShowAudience() override;
@@ -278,6 +288,8 @@ private:
     std::unique_ptr<TGameSounds> m_gameSounds;
     std::unique_ptr<TGameSession> m_session;
     std::unique_ptr<QSettings> m_store;
+    std::unique_ptr<TGameHistory> m_history;
+    bool m_historyTried = false;
     std::unique_ptr<TDialogHost> m_dialogHost;
     bool m_shownOnce = false;
     QString m_commandLineGame; // a saved game to load once the window has shown

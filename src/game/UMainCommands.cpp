@@ -12,6 +12,7 @@
 #include "ULog.h"
 #include "UOptions.h"
 #include "UReadMe.h"
+#include "UStatistics.h"
 #include "USavedGameCommands.h"
 
 #include <QAction>
@@ -24,6 +25,33 @@ void TfrmMain::EnterHighScore(qint32 amount, int gameMode, TDateTime gameTime)
     ::EnterHighScore(HighScores, gameMode, amount, gameTime, PlayerName, Options.UserName, this, m_store.get(),
                      &written);
     TellStoreWritten(written);
+}
+
+void TfrmMain::RecordGame(TGameRecord &game)
+{
+    game.Player = PlayerName;
+    if (!m_history->IsOpen())
+        OpenHistory();
+    QString message;
+    if (m_history->IsOpen() && !m_history->Write(game, &message) && !message.isEmpty())
+        ShowWarning(message);
+}
+
+void TfrmMain::OpenHistory()
+{
+    // Once a run: a history that could not be kept stays closed, and has been told about.
+    if (m_history->IsOpen() || m_historyTried)
+        return;
+    m_historyTried = true;
+    m_history->Open();
+    if (!m_history->StartMessage().isEmpty())
+        ShowWarning(m_history->StartMessage());
+}
+
+void TfrmMain::ShowStatistics()
+{
+    OpenHistory();
+    ::ShowStatistics(*m_history, ColorScheme, m_boardScale, this);
 }
 
 void TfrmMain::ShowLog(const QStringList &lines)

@@ -64,6 +64,7 @@ inline std::unique_ptr<TfrmMain> startMain(const QString &appDir, const QStringL
     startup.Arguments = arguments;
     startup.ScreenSize = QSize(1280, 1024);
     startup.SoundOutput = TSoundLayer::TOutput::Manual;
+    startup.HistoryPath = testsupport::privateHistoryPath();
     return std::make_unique<TfrmMain>(startup);
 }
 

@@ -59,6 +59,7 @@ std::unique_ptr<TfrmMain> makeMain(const TOptions &options, const QString &appDi
     startup.AppDir = appDir;
     startup.ScreenSize = screen;
     startup.SoundOutput = TSoundLayer::TOutput::Manual;
+    startup.HistoryPath = testsupport::privateHistoryPath();
     auto main = std::make_unique<TfrmMain>(startup);
     RandSeed(20240611);
     return main;

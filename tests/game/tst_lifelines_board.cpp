@@ -115,6 +115,7 @@ std::unique_ptr<TfrmMain> makeMain()
     startup.AppDir = QStringLiteral(ZORBEL_SOURCE_DIR);
     startup.ScreenSize = QSize(1280, 1024);
     startup.Sounds = &g_sounds;
+    startup.HistoryPath = testsupport::privateHistoryPath();
     auto main = std::make_unique<TfrmMain>(startup);
     main->Options = quietOptions();
     return main;

@@ -39,6 +39,7 @@ std::unique_ptr<TfrmMain> makeMain(QSize screen = QSize(1280, 1024), const QStri
     startup.AppDir = appDir;
     startup.ScreenSize = screen;
     startup.SoundOutput = TSoundLayer::TOutput::Manual;
+    startup.HistoryPath = testsupport::privateHistoryPath();
     auto main = std::make_unique<TfrmMain>(startup);
     RandSeed(7);
     return main;

@@ -45,6 +45,7 @@ std::unique_ptr<TfrmMain> makeMain(QSize screen = QSize(3840, 2160))
     startup.AppDir = kFixtureApp;
     startup.ScreenSize = screen;
     startup.SoundOutput = TSoundLayer::TOutput::Manual;
+    startup.HistoryPath = testsupport::privateHistoryPath();
     return std::make_unique<TfrmMain>(startup);
 }
 

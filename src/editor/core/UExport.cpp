@@ -103,16 +103,6 @@ bool ExportTxtBytes(const QList<TCtg> &categories, QByteArray &bytes)
     return out.finish(bytes);
 }
 
-QString CsvQuote(const QString &text)
-{
-    QString result = text;
-    if (result.contains(QLatin1Char('"')))
-        result.replace(QLatin1String("\""), QLatin1String("\"\""));
-    if (result.contains(QLatin1Char(';')) || result.contains(QLatin1Char('"')))
-        result = QLatin1Char('"') + result + QLatin1Char('"');
-    return result;
-}
-
 bool ExportCsvBytes(const QList<TCtg> &categories, QByteArray &bytes)
 {
     TExportWriter out(categories, 16);

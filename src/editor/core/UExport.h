@@ -3,6 +3,7 @@
 // Windows-1250 with CR LF after every line.
 
 #include "UCtg.h"
+#include "UStrUtils.h"
 
 #include <QList>
 #include <QString>
@@ -32,7 +33,5 @@ bool ExportTxtBytes(const QList<TCtg> &categories, QByteArray &bytes);
 bool ExportCsvBytes(const QList<TCtg> &categories, QByteArray &bytes);
 bool ExportHtmlBytes(const QString &title, const QList<TCtg> &categories, QByteArray &bytes);
 
-// Doubles the double quotes of a field and encloses it in quotes when it holds ";" or a quote.
-QString CsvQuote(const QString &text);
 // An answer as the HTML export shows it: the marked one in bold without its mark.
 QString HtmlAnswer(const QString &answer);

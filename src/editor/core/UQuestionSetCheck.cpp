@@ -1,10 +1,12 @@
 #include "UQuestionSetCheck.h"
 
+#include "UAskedQuestions.h"
 #include "UCodec.h"
 #include "UConsts.h"
 #include "UPanelText.h"
 #include "UQstFileLook.h"
 #include "UQuestionBank.h"
+#include "UQuestionStats.h"
 #include "UStrUtils.h"
 #include "UTextFile.h"
 
@@ -69,10 +71,13 @@ QString quoted(const QString &text)
 class TFileCheck
 {
 public:
-    TFileCheck(const QString &name, TSetCheckResult &result, QHash<QString, TSeen> &seen)
+    TFileCheck(const QString &name, int level, TSetCheckResult &result, QHash<QString, TSeen> &seen,
+               const QHash<quint32, TQuestionTally> &tallies)
         : m_name(name)
+        , m_level(level)
         , m_result(result)
         , m_seen(seen)
+        , m_tallies(tallies)
     {
     }
 
@@ -187,6 +192,15 @@ private:
                     add(TFindingLevel::Error, QStringLiteral("A(z) %1. és a(z) %2. válasz ugyanaz: %3.")
                                                   .arg(QString::number(i), QString::number(j),
                                                        quoted(record.Answers[i])));
+        // What the games said of the question, by the key the game gives its text.
+        const qsizetype caret = rest.indexOf('^');
+        const auto tally =
+            m_tallies.constFind(TAskedQuestions::QuestionKey(caret < 0 ? QByteArrayView() : rest.first(caret)));
+        if (tally != m_tallies.cend()) {
+            const TQuestionMark mark = MarkQuestion(m_level, tally->Answers, tally->Right);
+            if (mark != TQuestionMark::None)
+                add(TFindingLevel::Warning, QuestionMarkFinding(mark, tally->Answers, tally->Right));
+        }
         if (!QuestionFitsPanel(record.Question))
             add(TFindingLevel::Warning, QStringLiteral("A kérdés nem fér ki a táblán: %1.").arg(quoted(record.Question)));
         for (int i = 1; i <= 4; ++i)
@@ -196,8 +210,10 @@ private:
     }
 
     QString m_name;
+    int m_level;
     TSetCheckResult &m_result;
     QHash<QString, TSeen> &m_seen;
+    const QHash<quint32, TQuestionTally> &m_tallies;
 };
 } // namespace
 
@@ -214,14 +230,14 @@ QString TSetCheckResult::Summary() const
              FormatMoney(Count(TFindingLevel::Warning)));
 }
 
-TSetCheckResult CheckQuestionSet(const QString &folder)
+TSetCheckResult CheckQuestionSet(const QString &folder, const QHash<quint32, TQuestionTally> &tallies)
 {
     TSetCheckResult result;
     result.Folder = folder;
     // Repeats are looked for across the levels too: in the chaotic mode any level may ask.
     QHash<QString, TSeen> seen;
     const QString base = StripTrailingBackslash(folder) + QLatin1Char('/');
-    for (const QString &name : LevelFiles)
-        TFileCheck(name, result, seen).run(base + name);
+    for (int level = 1; level <= kLevelCount; ++level)
+        TFileCheck(LevelFiles.at(level - 1), level, result, seen, tallies).run(base + LevelFiles.at(level - 1));
     return result;
 }

@@ -3,6 +3,9 @@
 // its own reader and its own measure of what the board can show, so the author learns of a fault
 // before a player meets it.
 
+#include "UGameHistory.h"
+
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -37,5 +40,6 @@ struct TSetCheckResult {
 };
 
 // Checks the fifteen level files of `folder`. Findings come by file in level order, each file's in
-// line order.
-TSetCheckResult CheckQuestionSet(const QString &folder);
+// line order. A question whose share of right answers in `tallies` (the game's history) is out of
+// line with its level is marked as the question statistics mark it.
+TSetCheckResult CheckQuestionSet(const QString &folder, const QHash<quint32, TQuestionTally> &tallies = {});

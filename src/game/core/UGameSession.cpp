@@ -37,6 +37,14 @@ void TGameSession::SetLifeline(int lifeline, bool available)
     m_view.ShowLifeline(lifeline, available);
 }
 
+THistoryAnswer &TGameSession::CurrentAnswer()
+{
+    // Every game has its question on the board before an answer or a lifeline can come.
+    if (m_record.Answers.isEmpty())
+        m_record.Answers.append(THistoryAnswer());
+    return m_record.Answers.last();
+}
+
 // ---- idle -----------------------------------------------------------------------------------
 
 void TGameSession::Reset()
@@ -110,6 +118,12 @@ void TGameSession::Start(const SavedGameState &state, bool loaded, const QString
     m_log.ClearLog();
     m_log.AddLogLines(LogOpeningLines(loaded, fileName, QDateTime::currentDateTime()));
 
+    m_record = TGameRecord();
+    m_record.Mode = static_cast<THistoryMode>(m_bank.GameMode);
+    m_record.Loaded = loaded;
+    m_record.Folder = m_bank.GameMode == gmDataFile ? m_options.DataFile : m_bank.QuestionFolder;
+    m_record.Start = QDateTime::currentDateTimeUtc();
+
     m_gameStart = NowAsDateTime();
     m_gameTime = 0;
     m_view.StartTimer(TGameTimer::Clock);
@@ -156,6 +170,12 @@ bool TGameSession::ShowQuestion()
     }
     m_question = drawn.Record;
     m_correctAnswer = m_question.Correct;
+    THistoryAnswer asked;
+    asked.Level = m_level;
+    asked.File = drawn.Path;
+    asked.TextKey = drawn.QuestionKey;
+    asked.Category = drawn.Category;
+    m_record.Answers.append(asked);
     m_view.ShowQuestion(m_question);
 
     m_log.AddLogLines(LogQuestionBlock(m_level, m_question));
@@ -208,6 +228,10 @@ void TGameSession::Reveal()
     m_phase = TGamePhase::Revealing;
     m_view.StartTimer(TGameTimer::Blink);
     m_log.AddLogLines(LogAnswerBlock(m_question, m_correctAnswer, m_playerAnswer, m_markTime - m_questionStart));
+    THistoryAnswer &answer = CurrentAnswer();
+    answer.Answer = m_playerAnswer;
+    answer.Right = m_playerAnswer == m_correctAnswer;
+    answer.TimeMs = qRound64((m_markTime - m_questionStart) * 86400000.0);
     m_view.UnlockInput();
     if (m_playerAnswer != m_correctAnswer)
         EndGame(geWrongAnswer);
@@ -297,6 +321,12 @@ void TGameSession::EndGame(TGameEnd how)
         break;
     }
 
+    m_record.End = QDateTime::currentDateTimeUtc();
+    m_record.Level = m_level;
+    m_record.Prize = amount;
+    m_record.Ending = how;
+    m_view.RecordGame(m_record);
+
     // A loaded game never enters the high scores, however it ends.
     if (!m_loadedGame && !m_options.DisableHS)
         m_view.EnterHighScore(amount, m_bank.GameMode, m_gameTime);
@@ -345,6 +375,7 @@ void TGameSession::UseFifty()
     m_answersInPlay[static_cast<size_t>(second - 1)] = false;
     m_view.RemoveAnswers(first, second);
     SetLifeline(1, false);
+    CurrentAnswer().Lifelines |= LifelineBit(1);
     m_sounds.Play(TSoundMoment::FiftyFifty, m_level);
     m_log.AddLogLines(LogFiftyBlock(first, second));
 }
@@ -356,6 +387,7 @@ void TGameSession::UsePhone()
     const int friendAnswer = DrawFriendAnswer(m_correctAnswer, m_answersInPlay, difficulty);
     m_view.ShowPhone(friendAnswer, text, m_options.CfmTel);
     SetLifeline(2, false);
+    CurrentAnswer().Lifelines |= LifelineBit(2);
     m_log.AddLogLines(LogPhoneBlock(friendAnswer));
 }
 
@@ -370,5 +402,6 @@ void TGameSession::UseAudience()
     const TAudienceVotes votes = DrawAudienceVotes(m_correctAnswer, m_answersInPlay, difficulty);
     m_view.ShowAudienceChart(votes);
     SetLifeline(3, false);
+    CurrentAnswer().Lifelines |= LifelineBit(3);
     m_log.AddLogLines(LogAudienceBlock(votes));
 }

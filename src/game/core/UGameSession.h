@@ -4,6 +4,7 @@
 // The session decides; its view (the main window) shows and asks, and its timers call back in.
 
 #include "UConsts.h"
+#include "UGameHistory.h"
 #include "UGameLog.h"
 #include "UGameView.h"
 #include "UQuestionBank.h"
@@ -73,6 +74,8 @@ public:
     TDateTime GameTime() const { return m_gameTime; }
     TDateTime GameStart() const { return m_gameStart; }
     TDateTime GameEnd() const { return m_gameEnd; }
+    // The record of the game on the board so far (of the last one between games).
+    const TGameRecord &Record() const { return m_record; }
     // A question could not be drawn: the game stops where it stands and the window closes.
     bool Closing() const { return m_closing; }
 
@@ -92,6 +95,8 @@ private:
     void UseFifty();
     void UsePhone();
     void UseAudience();
+    // The question on the board as the record keeps it.
+    THistoryAnswer &CurrentAnswer();
 
     TGameView &m_view;
     TSoundInterface &m_sounds;
@@ -112,6 +117,7 @@ private:
     TQuestionRecord m_question;
     TQuestionBank m_bank;
     TGameLog m_log;
+    TGameRecord m_record;
     TDateTime m_questionStart = 0;
     TDateTime m_markTime = 0;
     TDateTime m_gameStart = 0;

@@ -3,6 +3,7 @@
 // timers of the game, and the presenter's dialogs with their answers. The main window is the one
 // implementation; tests put a recorder in its place and play whole games without windows.
 
+#include "UGameHistory.h"
 #include "UGameLog.h"
 #include "ULifelines.h"
 #include "UStrUtils.h"
@@ -67,6 +68,9 @@ public:
     // After a stop: the player may mark what they would have answered.
     virtual void ShowOutOfGame(int correctAnswer) = 0;
     virtual void EnterHighScore(qint32 amount, int gameMode, TDateTime gameTime) = 0;
+    // The game is over and its record complete but for the player's name; the view names the
+    // player (and a show's host marks the mode) and keeps it. Views that keep no history ignore it.
+    virtual void RecordGame(TGameRecord &game) { Q_UNUSED(game); }
     virtual void ShowLog(const QStringList &lines) = 0;
     virtual void ShowFiftyFifty() = 0;
     virtual void ShowPhone(int friendAnswer, const QString &questionText, bool conversation) = 0;

@@ -28,7 +28,7 @@ const QString kFolderWarning = QStringLiteral(
 // Walks the lines of a file in large blocks. A line starts at the beginning of the file and after
 // every line end (LF, or CR in a file without LF: see LineEndOf); byte 1A ends the file. `onLineStart(lineNumber, first)` is called with the 1-based
 // number and the first byte of every line and returns true to stop there; the stream then stands
-// on that first byte.
+// on that first byte, and the walk goes on after restOfLine() with the numbers counting on.
 class LineWalker {
 public:
     explicit LineWalker(QFile &file) : file_(file) {}
@@ -38,7 +38,6 @@ public:
     bool walk(OnLineStart &&onLineStart)
     {
         bool atLineStart = true;
-        int lineNumber = 0;
         for (;;) {
             if (pos_ >= end_ && !fill())
                 return ok_;
@@ -47,7 +46,7 @@ public:
             while (p < end) {
                 if (atLineStart) {
                     atLineStart = false;
-                    if (onLineStart(++lineNumber, *p)) {
+                    if (onLineStart(++lineNumber_, *p)) {
                         pos_ = p - buf_;
                         return true;
                     }
@@ -92,6 +91,7 @@ public:
     bool rewind()
     {
         pos_ = end_ = 0;
+        lineNumber_ = 0;
         atEof_ = false;
         return file_.seek(0);
     }
@@ -128,6 +128,7 @@ private:
     char buf_[1 << 16];
     qint64 pos_ = 0;
     qint64 end_ = 0;
+    int lineNumber_ = 0;
     bool atEof_ = false;
     bool ok_ = true;
     char lineEnd_ = '\n';
@@ -224,21 +225,43 @@ public:
     int count() const { return count_; }
 
     // The index-th question line (from 0), without its line end, and its number in the file.
+    // category() then names the category the line stands in.
     bool read(int index, QByteArray &line, int &lineNumber)
     {
         line.clear();
-        int seen = 0;
-        bool found = false;
-        if (!walker_->rewind() || !walker_->walk([&](int number, char first) {
-                if (first != '=' || seen++ != index)
-                    return false;
-                lineNumber = number;
-                found = true;
-                return true;
-            }))
+        category_.clear();
+        if (!walker_->rewind())
             return false;
-        return found && walker_->restOfLine(line); // not found: the file shrank since it was counted
+        int seen = 0;
+        bool inCategory = false;
+        for (;;) {
+            bool found = false;
+            bool atCategoryLine = false;
+            if (!walker_->walk([&](int number, char first) {
+                    if (first == '<')
+                        return atCategoryLine = true;
+                    if (first != '=' || seen++ != index)
+                        return false;
+                    lineNumber = number;
+                    return found = true;
+                }))
+                return false;
+            if (found)
+                return walker_->restOfLine(line);
+            if (!atCategoryLine)
+                return false; // the file shrank since it was counted
+            // As the editor reads a file: a "<" line opens a category, and the next one closes it
+            // whatever it holds.
+            QByteArray opening;
+            if (!walker_->restOfLine(opening))
+                return false;
+            inCategory = !inCategory;
+            const QString trimmed = TrimText(DecodeCp1250(opening));
+            category_ = inCategory ? trimmed.mid(1, trimmed.size() - 2) : QString();
+        }
     }
+
+    const QString &category() const { return category_; }
 
     // Calls onLine(line) with every question line in order; false on a read error.
     template <typename OnLine>
@@ -266,6 +289,7 @@ private:
     QFile file_;
     std::unique_ptr<LineWalker> walker_;
     int count_ = 0;
+    QString category_;
 };
 
 // The question text of a question line as its bytes: before the first "^", empty without one
@@ -329,7 +353,7 @@ TReadQuestionResult ReadRandomQuestion(const QString &path, TQuestionRecord &rec
 }
 
 TReadQuestionResult ReadFreshQuestion(const QString &path, TAskedQuestions &asked, TQuestionRecord &record,
-                                      int &lineNumber, quint32 &questionKey)
+                                      int &lineNumber, quint32 &questionKey, QString *category)
 {
     record = TQuestionRecord();
     record.Correct = 1;
@@ -373,6 +397,8 @@ TReadQuestionResult ReadFreshQuestion(const QString &path, TAskedQuestions &aske
             return rqReadError;
     }
     questionKey = TAskedQuestions::QuestionKey(questionField(line));
+    if (category)
+        *category = lines.category();
     return parseQuestionLine(line, record);
 }
 
@@ -428,9 +454,9 @@ TDrawnQuestion DrawNextQuestion(TQuestionBank &bank, int level, const QString &d
         break;
     }
 
-    quint32 questionKey = 0;
     const auto draw = [&] {
-        drawn.Result = ReadFreshQuestion(drawn.Path, bank.Asked, drawn.Record, drawn.LineNumber, questionKey);
+        drawn.Result = ReadFreshQuestion(drawn.Path, bank.Asked, drawn.Record, drawn.LineNumber, drawn.QuestionKey,
+                                         &drawn.Category);
     };
     if (bank.GameMode == gmChaotic || bank.GameMode == gmDataFile) {
         // A small file may hold fewer questions than a game needs: after ten tries a repeat is
@@ -447,7 +473,7 @@ TDrawnQuestion DrawNextQuestion(TQuestionBank &bank, int level, const QString &d
         draw();
     }
     if (drawn.Result == rqOk)
-        bank.Asked.Add(TAskedQuestions::FileKey(drawn.Path), questionKey);
+        bank.Asked.Add(TAskedQuestions::FileKey(drawn.Path), drawn.QuestionKey);
 
     if (bank.GameMode == gmDataFile) {
         bank.Difficulty = Random(8) + 5;

@@ -48,9 +48,10 @@ TReadQuestionResult ReadRandomQuestion(const QString &path, TQuestionRecord &rec
 // Like ReadRandomQuestion, but the line is drawn among the questions that `asked` does not hold
 // for this file. When it holds them all, the file starts over: its questions are forgotten and the
 // draw is among all of them. `questionKey` receives the key of the chosen question, for `asked`
-// once the question is taken.
+// once the question is taken. `category`, when given, receives the name of the category the
+// question stands in (empty outside any).
 TReadQuestionResult ReadFreshQuestion(const QString &path, TAskedQuestions &asked, TQuestionRecord &record,
-                                      int &lineNumber, quint32 &questionKey);
+                                      int &lineNumber, quint32 &questionKey, QString *category = nullptr);
 
 // Parses a question line (without its leading "=") as the game reads it: the texts trimmed, the
 // first answer that begins with "&" the correct one, without that mark. rqNoAnswer and rqNoCorrect
@@ -68,6 +69,8 @@ struct TDrawnQuestion {
     QString Path;           // the file the question came from
     int LineNumber = 0;
     TQuestionRecord Record; // shuffled when Result is rqOk
+    quint32 QuestionKey = 0; // TAskedQuestions::QuestionKey of its text
+    QString Category;        // the category it stands in within its file
     QString ErrorMessage;   // the fatal message when Result is not rqOk
 };
 

@@ -89,6 +89,7 @@ public:
     }
     void ShowOutOfGame(int correct) override { Calls << QStringLiteral("OutOfGame %1").arg(correct); }
     void EnterHighScore(qint32 amount, int, TDateTime) override { HighScores << amount; }
+    void RecordGame(TGameRecord &game) override { Records << game; }
     void ShowLog(const QStringList &) override { Calls << QStringLiteral("Log"); }
     void ShowFiftyFifty() override { Calls << QStringLiteral("Fifty"); }
     void ShowPhone(int friendAnswer, const QString &, bool) override
@@ -108,6 +109,7 @@ public:
     QStringList Calls;
     QStringList Paints;
     QList<qint32> HighScores;
+    QList<TGameRecord> Records;
     QString Shown;
     std::array<bool, 3> Lifelines = {false, false, false};
     std::map<TGameTimer, bool> Timers;
@@ -248,6 +250,27 @@ void TestGameSession::wholeGames()
     // switched off.
     const QList<qint32> expected = loaded || disableHS ? QList<qint32>{} : QList<qint32>{amount};
     QCOMPARE(rig.view.HighScores, expected);
+    // Every game goes into the history, loaded or not, each question with how it went.
+    QCOMPARE(rig.view.Records.size(), 1);
+    const TGameRecord &record = rig.view.Records.first();
+    QCOMPARE(record.Ending, ending == endTop ? geTopPrize : ending == endWrong ? geWrongAnswer : geStopped);
+    QCOMPARE(record.Prize, amount);
+    QCOMPARE(record.Level, endLevel);
+    QCOMPARE(record.Loaded, loaded);
+    QCOMPARE(record.Mode, THistoryMode::Normal);
+    QVERIFY(record.Start.isValid() && record.Start <= record.End);
+    QCOMPARE(record.Answers.size(), endLevel - start + 1);
+    for (int i = 0; i < record.Answers.size(); ++i) {
+        const THistoryAnswer &answer = record.Answers.at(i);
+        const int level = start + i;
+        QCOMPARE(answer.Level, level);
+        QVERIFY(answer.File.endsWith(LevelFiles.at(level - 1)));
+        QCOMPARE(answer.Category, QStringLiteral("Próba %1").arg(level));
+        QVERIFY(answer.TimeMs >= 0);
+        const bool last = i == record.Answers.size() - 1;
+        QCOMPARE(answer.Right, !last || ending == endTop);
+        QCOMPARE(answer.Answer == 0, last && ending == endStop);
+    }
     // And the board is idle again, ready for the next game.
     QCOMPARE(rig.session.Phase(), TGamePhase::Idle);
     QCOMPARE(rig.session.Level(), 0);
@@ -274,6 +297,7 @@ void TestGameSession::lifelinesOnceAGame()
     QCOMPARE(rig.view.Calls.filter(QStringLiteral("Remove ")).size(), 1);
     QCOMPARE(rig.view.Calls.filter(QStringLiteral("Phone ")).size(), 1);
     QCOMPARE(rig.view.Calls.filter(QStringLiteral("Chart")).size(), 1);
+    QCOMPARE(rig.session.Record().Answers.first().Lifelines, LifelineBit(1) | LifelineBit(2) | LifelineBit(3));
     // Used is used for the rest of the game, on every question.
     rig.Answer(true);
     QCOMPARE(rig.session.Level(), 2);
@@ -283,6 +307,8 @@ void TestGameSession::lifelinesOnceAGame()
         rig.session.UseLifeline(lifeline);
     QCOMPARE(rig.view.Calls, callsBefore);
     QCOMPARE(rig.session.Log().Lines(), logBefore);
+    QCOMPARE(rig.session.Record().Answers.last().Lifelines, 0);
+    QCOMPARE(rig.session.Record().LifelineLevel(2), 1);
     // Nothing between games; the next game brings them back as the settings say.
     rig.session.Stop();
     rig.session.UseLifeline(1);
