@@ -32,7 +32,7 @@ const QString kLifelineLogLine = QStringLiteral("  ++ Segítség kérése: ");
 const QString kEndLogLine = QStringLiteral("Játék befejezése: ");
 
 // What the invariants compare against, kept by the view as the session tells it.
-struct TGameRecord {
+struct TSoakGame {
     QStringList Shown;          // questions of this game, in order
     QSet<QString> ShownSet;
     int LifelinesUsed = 0;
@@ -50,7 +50,7 @@ class TSoakView : public TGameView
 public:
     explicit TSoakView(std::mt19937 &random) : m_random(random) {}
 
-    TGameRecord Game;
+    TSoakGame Game;
     std::array<bool, 3> Lifelines = {false, false, false};
     std::array<bool, 4> InPlay = {true, true, true, true}; // the answers 50:50 left on the board
 
@@ -174,7 +174,7 @@ class TestSoak : public QObject
 
     void beginGame(bool loaded, const SavedGameState &state)
     {
-        m_view.Game = TGameRecord();
+        m_view.Game = TSoakGame();
         m_loaded = loaded;
         m_level = state.Level;
         m_lifelines = loaded ? state.LifelineAvailable
@@ -188,7 +188,7 @@ class TestSoak : public QObject
     // The rules of a running game, after every step.
     void checkRunning(const char *step)
     {
-        const TGameRecord &game = m_view.Game;
+        const TSoakGame &game = m_view.Game;
         QVERIFY2(game.Fault.isEmpty(), qPrintable(game.Fault + QStringLiteral(" after ") + QLatin1String(step)));
         QVERIFY2(m_session.InGame(), step);
         QCOMPARE(m_session.Phase(), TGamePhase::Question);
@@ -215,7 +215,7 @@ class TestSoak : public QObject
     // The rules of a game that has just ended with `amount` taken home.
     void checkEnded(qint32 amount, const QString &reason)
     {
-        const TGameRecord &game = m_view.Game;
+        const TSoakGame &game = m_view.Game;
         QVERIFY2(game.Fault.isEmpty(), qPrintable(game.Fault));
         QVERIFY(!m_session.InGame());
         QCOMPARE(m_session.Phase(), TGamePhase::Idle);
