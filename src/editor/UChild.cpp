@@ -512,7 +512,8 @@ bool TfrmChild::LoadFile(const QString &path)
         ShowErrorMsg(error);
         return false;
     }
-    if (!notice.isEmpty())
+    // A file already told to be foreign gets no second box.
+    if (!notice.isEmpty() && m_guardedFile.isEmpty())
         ShowWarning(notice);
     SetCaption(FileNamePart(path));
     return true;

@@ -155,6 +155,9 @@ private slots:
         const TOptions changed = main->Options;
         QCOMPARE(changed.UserName, QStringLiteral("Vándor Vilma"));
         QVERIFY(changed.ShowLog && !changed.HelpPhone);
+        // Stored at once: a crash now loses nothing.
+        QCOMPARE(storedValue(QStringLiteral("UserName")).toString(), QStringLiteral("Vándor Vilma"));
+        QCOMPARE(storedValue(QStringLiteral("GameColor")).toInt(), 4);
 
         main.reset();
         main = gamewindow::startMain(app.path());
@@ -188,10 +191,7 @@ private slots:
         for (const THighScoreTable &table : main->HighScores)
             for (const THighScoreEntry &entry : table)
                 QCOMPARE(entry, EmptyHighScoreEntry());
-        // The store follows when the program ends.
-        QCOMPARE(OpenSettingsStore()->value(QStringLiteral("HS Normal/1")).toByteArray(),
-                 EncodeHighScoreEntry(tablesWithOneResult()[0][0]));
-        main.reset();
+        // The store follows at once, not only when the program ends.
         auto store = OpenSettingsStore();
         for (const QString &group : HighScoreGroups)
             for (int place = 1; place <= kHighScorePlaces; ++place)
@@ -224,12 +224,13 @@ private slots:
         main->StopGame(); // at question 3: 10.000 Ft
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
         QCOMPARE(main->PlayerName, QStringLiteral("Gyors Gizi"));
-        main.reset();
 
+        // Stored as soon as it was entered, before the program ends.
         const THighScoreEntry stored =
             DecodeHighScoreEntry(OpenSettingsStore()->value(QStringLiteral("HS Chaotic/1")).toByteArray());
         QCOMPARE(HighScoreName(stored), QStringLiteral("Gyors Gizi"));
         QCOMPARE(stored.Prize, 10000);
+        main.reset();
         main = gamewindow::startMain(app.path());
         QCOMPARE(main->HighScores[gmChaotic][0], stored);
     }

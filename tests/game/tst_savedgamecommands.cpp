@@ -173,7 +173,8 @@ private slots:
         driver.then(choose(file)).ok();
         main->OpenGameCommand();
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
-        QCOMPARE(driver.messages, QStringList{QStringLiteral("A játékállás betöltése sikertelen.")});
+        // The file first, as in the other file messages.
+        QCOMPARE(driver.messages, QStringList{testsupport::shown(LoadGameFailedMessage(file))});
         QCOMPARE(main->Session().Level(), 0);
         QVERIFY(main->Session().StartupPhase());
     }
@@ -265,9 +266,9 @@ private slots:
                                                 << QString();
         QTest::newRow("switch alone") << QStringList{"SAFE"} << seventh << 0 << false << QString();
         QTest::newRow("short file") << QStringList{"FILE"} << seventh.left(7) << 0 << true
-                                    << QStringLiteral("A játékállás betöltése sikertelen.");
+                                    << LoadGameFailedMessage(QStringLiteral("FILE"));
         QTest::newRow("missing file") << QStringList{"nincs-ilyen.kvs"} << QByteArray() << 0 << true
-                                      << QStringLiteral("A játékállás betöltése sikertelen.");
+                                      << LoadGameFailedMessage(QStringLiteral("nincs-ilyen.kvs"));
     }
 
     void commandLineSavedGame()
@@ -279,6 +280,7 @@ private slots:
         const QString file = QDir(app.saveFolder()).filePath(QStringLiteral("asztalrol.kvs"));
         QVERIFY(testsupport::writeBytes(file, bytes));
         arguments.replaceInStrings(QStringLiteral("FILE"), file);
+        message = testsupport::shown(message.replace(QStringLiteral("FILE"), file));
         TOptions options = gamewindow::quietOptions();
         options.Sounds = true;
         gamewindow::storeOptions(options);
