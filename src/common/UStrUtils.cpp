@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QLocale>
 
 #include <cmath>
 
@@ -135,4 +136,11 @@ int ParseSwitch(const QString &argument, const QStringList &switchNames)
             return i;
     }
     return 0;
+}
+
+QCollator HungarianCollator(Qt::CaseSensitivity sensitivity)
+{
+    QCollator collator{QLocale(QLocale::Hungarian, QLocale::Hungary)};
+    collator.setCaseSensitivity(sensitivity);
+    return collator;
 }
