@@ -458,7 +458,7 @@ private slots:
         const QString path = copyFixture("quiz.kvz", "ketten.kvz");
         TfrmChild *child = m_frame->OpenDocument(path);
         child->Document()->AddCategory("Enyém");
-        const QByteArray theirs = "# KVZ\r\n<Másik>\r\n</Másik>\r\n";
+        const QByteArray theirs = cp1250("# KVZ\r\n<Másik>\r\n</Másik>\r\n");
         QVERIFY(testsupport::writeBytes(path, theirs));
 
         ModalDriver driver;
@@ -598,11 +598,13 @@ private slots:
         QCOMPARE(child->StatusText(3), QString("<a>  -  0 kérdés"));
         QVERIFY(modified(child));
 
-        // Renaming to the same name still counts as a change.
+        // Renaming to the same name changes nothing: no step, no mark.
         child->Document()->UndoStack()->setClean();
+        const int steps = child->Document()->UndoStack()->count();
         driver.then([](QDialog *d) { d->accept(); });
         child->CtgRename();
-        QVERIFY(modified(child));
+        QVERIFY(!modified(child));
+        QCOMPARE(child->Document()->UndoStack()->count(), steps);
 
         driver.no();
         child->CtgSort();

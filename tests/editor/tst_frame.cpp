@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -541,6 +542,30 @@ private slots:
         QCOMPARE(sa->geometry().bottom(), area.height() - 1);
         QCOMPARE(sa->x(), 0);
         QCOMPARE(sb->x(), sa->width());
+    }
+
+    // Large enough for names and sizes in the detailed list; the size given to one is the next one's.
+    void fileDialogsOpenReadableAndKeepTheirSize()
+    {
+        QSize first;
+        QSize second;
+        ModalDriver driver;
+        driver.then([&](QDialog *d) {
+            first = d->size();
+            QCOMPARE(qobject_cast<QFileDialog *>(d)->viewMode(), QFileDialog::Detail);
+            d->resize(700, 420);
+            d->reject();
+        });
+        m_frame->FileOpen();
+        driver.then([&](QDialog *d) {
+            second = d->size();
+            d->reject();
+        });
+        m_frame->FileImport(CsvImportFormat());
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        const QSize room = m_frame->screen()->availableSize();
+        QCOMPARE(first, kFileDialogSize.boundedTo(room * 9 / 10));
+        QCOMPARE(second, QSize(700, 420));
     }
 
     // Closing a document gives the keys back to the one used before it, not the first opened.
