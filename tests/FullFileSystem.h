@@ -58,6 +58,14 @@ public:
         return full;
     }
 
+    // Makes the file system read-only, as a write-protected medium.
+    bool makeReadOnly()
+    {
+        return QProcess::execute(QStringLiteral("mount"),
+                                 {QStringLiteral("-o"), QStringLiteral("remount,ro"), m_dir.path()})
+               == 0;
+    }
+
     // Names in the folder besides the filler: a failed save must leave no temporary file behind.
     QStringList files() const
     {

@@ -1,7 +1,6 @@
 #include "UCtg.h"
 
-#include <QCollator>
-#include <QLocale>
+#include "UStrUtils.h"
 
 #include <algorithm>
 
@@ -166,8 +165,7 @@ bool TCtg::operator==(const TCtg &other) const
 
 void TCtg::SortQsts()
 {
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseSensitive);
+    const QCollator collator = HungarianCollator(Qt::CaseSensitive);
     const QStringView text(m_text);
     std::sort(m_slots.begin(), m_slots.end(), [&](const TSlot &a, const TSlot &b) {
         return collator.compare(text.sliced(a.Bounds[0], a.Bounds[1] - a.Bounds[0]),

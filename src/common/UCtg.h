@@ -61,7 +61,7 @@ public:
     // The length of the five texts of the question at `index` together.
     qsizetype TextLength(int index) const { return m_slots.at(index).Bounds[5] - m_slots.at(index).Bounds[0]; }
     bool IsQst(int index, const TQst &qst) const; // the question at `index` equals qst
-    // Orders the questions by their text with the user locale's case-sensitive collation.
+    // Orders the questions by their text in Hungarian order, case-sensitive.
     void SortQsts();
     void Clear();
     // Gives back the room kept for further questions; for a category that is complete.

@@ -309,8 +309,8 @@ bool SaveQstFile(const QString &path, TQstFileKind kind, const QList<TCtg> &cate
             *error = SaveFailedMessage(path) + QStringLiteral("\r\n\r\n") + UnstorableTextMessage(categories);
         return false;
     }
-    ok = WriteFileAtomically(path, bytes).isEmpty();
-    if (!ok && error)
-        *error = SaveFailedMessage(path);
-    return ok;
+    const QString reason = WriteFileAtomically(path, bytes);
+    if (!reason.isEmpty() && error)
+        *error = SaveFailedMessage(path) + QStringLiteral("\r\n\r\n") + reason;
+    return reason.isEmpty();
 }

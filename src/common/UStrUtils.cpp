@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QLocale>
 
 #include <cmath>
 
@@ -145,4 +146,11 @@ QString CsvQuote(const QString &text)
     if (result.contains(QLatin1Char(';')) || result.contains(QLatin1Char('"')))
         result = QLatin1Char('"') + result + QLatin1Char('"');
     return result;
+}
+
+QCollator HungarianCollator(Qt::CaseSensitivity sensitivity)
+{
+    QCollator collator{QLocale(QLocale::Hungarian, QLocale::Hungary)};
+    collator.setCaseSensitivity(sensitivity);
+    return collator;
 }

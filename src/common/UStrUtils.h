@@ -1,6 +1,7 @@
 #pragma once
 // Text, number and time helpers shared by the game and the editor.
 
+#include <QCollator>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,9 @@ QString HungarianArticle(QChar letter, bool capitalised);
 
 // "&", "<", ">" and '"' as HTML entities, so that a text from a file cannot change a page.
 QString HtmlEscape(const QString &text);
+
+// The order of Hungarian texts ("Hány óra" before "Hány perc"), whatever locale the system runs in.
+QCollator HungarianCollator(Qt::CaseSensitivity sensitivity);
 
 // One of the phrases at random, or an empty text for an empty list.
 QString PickPhrase(const QStringList &phrases);

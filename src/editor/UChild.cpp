@@ -1,5 +1,6 @@
 #include "UChild.h"
 
+#include "UAtomicFile.h"
 #include "UCtgAdd.h"
 #include "UCtgRename.h"
 #include "UDocNames.h"
@@ -18,6 +19,8 @@
 #include <QCloseEvent>
 #include <QDataStream>
 #include <QDrag>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,6 +43,7 @@ const QString kDragMime = QStringLiteral("application/x-zorbel-editor-drag");
 constexpr int kLeftPanelWidth = 220;
 constexpr int kBottomPanelHeight = 81;
 constexpr QSize kMinimumSize(480, 230);
+constexpr int kStatusWidths[] = {100, 100, 70, 50};
 
 bool pastDragThreshold(const QPoint &from, const QPoint &to)
 {
@@ -275,6 +279,7 @@ TfrmChild::TfrmChild(TfrmMain *frame, QWidget *parent)
     : QWidget(parent)
     , m_frame(frame)
     , m_doc(new TQstDocument(this))
+    , m_watcher(new QFileSystemWatcher(this))
 {
     setObjectName(QStringLiteral("frmChild"));
     auto *root = new QVBoxLayout(this);
@@ -397,16 +402,15 @@ TfrmChild::TfrmChild(TfrmMain *frame, QWidget *parent)
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setSizeGripEnabled(false);
-    const int widths[] = {100, 100, 70, 50};
     for (int i = 0; i < 4; ++i) {
         m_status[i] = new QLabel(StatusBar);
         m_status[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
         m_status[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         m_status[i]->setTextFormat(Qt::PlainText);
         if (i < 3)
-            m_status[i]->setFixedWidth(widths[i]);
+            m_status[i]->setFixedWidth(kStatusWidths[i]);
         else
-            m_status[i]->setMinimumWidth(widths[i]);
+            m_status[i]->setMinimumWidth(kStatusWidths[i]);
         // The last panel takes the rest of the bar, as a long category name needs it.
         StatusBar->addWidget(m_status[i], i == 3 ? 1 : 0);
     }
@@ -438,6 +442,9 @@ TfrmChild::TfrmChild(TfrmMain *frame, QWidget *parent)
     connect(m_doc, &TQstDocument::questionEdited, this, &TfrmChild::QuestionEdited);
     connect(m_doc, &TQstDocument::modifiedChanged, this, &TfrmChild::ModifiedChanged);
     connect(m_doc, &TQstDocument::changeShown, this, &TfrmChild::ShowChange);
+    // An editor's save arrives as several events; one look after them is enough.
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this,
+            [this] { QTimer::singleShot(0, this, &TfrmChild::CheckDiskFile); });
 
     // The status bar and the answer boxes stay readable however the windows are arranged.
     setMinimumSize(kMinimumSize);
@@ -516,11 +523,69 @@ bool TfrmChild::LoadFile(const QString &path)
     if (!notice.isEmpty() && m_guardedFile.isEmpty())
         ShowWarning(notice);
     SetCaption(FileNamePart(path));
+    watchFile();
     return true;
+}
+
+void TfrmChild::watchFile()
+{
+    if (!m_watcher->files().isEmpty())
+        m_watcher->removePaths(m_watcher->files());
+    const QString &path = m_doc->FileName();
+    if (!TrimText(path).isEmpty() && QFileInfo::exists(path))
+        m_watcher->addPath(path);
+}
+
+void TfrmChild::CheckDiskFile()
+{
+    // One question at a time; the file may change again while it is open.
+    if (m_diskQuestionOpen || m_closed)
+        return;
+    watchFile();
+    if (!m_doc->ChangedOnDisk())
+        return;
+    m_diskQuestionOpen = true;
+    const QString path = m_doc->FileName();
+    if (!QFileInfo::exists(path)) {
+        ShowWarning(FileDeletedMessage(path));
+        m_doc->AcceptDiskState();
+    } else if (AskWarningYesNo(FileChangedMessage(path, m_doc->IsModified())) == QMessageBox::Yes) {
+        const QString error = m_doc->Reload();
+        if (error.isEmpty()) {
+            SetKind(m_doc->Kind());
+            m_guardedFile.clear();
+        } else {
+            ShowErrorMsg(error);
+        }
+    } else {
+        m_doc->AcceptDiskState();
+    }
+    m_diskQuestionOpen = false;
+    watchFile();
 }
 
 bool TfrmChild::SaveFile(const QString &path)
 {
+    return writeFile(path, true);
+}
+
+bool TfrmChild::SaveFileAs(const QString &path)
+{
+    // A second failure there shows its reason only: the author has just chosen the name.
+    if (!writeFile(path, false))
+        return false; // the document keeps the name it had
+    SetCaption(FileNamePart(path));
+    m_doc->SetFileName(path);
+    watchFile();
+    return true;
+}
+
+bool TfrmChild::writeFile(const QString &path, bool offerSaveAs)
+{
+    // Another program's version is not written over unawares.
+    if (SameDocumentPath(path, m_doc->FileName()) && m_doc->ChangedOnDisk()
+        && AskWarningYesNo(OverwriteChangedFileMessage(path)) != QMessageBox::Yes)
+        return false;
     if (!m_guardedFile.isEmpty() && SameDocumentPath(path, m_guardedFile)) {
         if (AskWarningYesNo(OverwriteForeignFileMessage(path)) != QMessageBox::Yes)
             return false;
@@ -528,11 +593,18 @@ bool TfrmChild::SaveFile(const QString &path)
     }
     const QString error = m_doc->Save(path);
     if (!error.isEmpty()) {
-        // The document keeps its changes and stays marked, so closing it asks again.
+        // The document keeps its changes and stays marked, so closing it asks again. A file or a
+        // folder closed to writing leaves the way to save the work elsewhere.
+        if (offerSaveAs && m_frame && IsWriteProtected(path)) {
+            if (AskWarningYesNo(error + QStringLiteral("\r\n\r\n") + kOfferSaveAsText) == QMessageBox::Yes)
+                m_frame->FileSaveAs(this);
+            return !m_doc->IsModified();
+        }
         ShowErrorMsg(error);
         return false;
     }
     UpdateStatus();
+    watchFile();
     return true;
 }
 
@@ -563,6 +635,13 @@ void TfrmChild::UpdateStatus()
 {
     m_status[0]->setText(QStringLiteral("Kategóriák: %1").arg(m_doc->CategoryCount()));
     m_status[1]->setText(QStringLiteral("Kérdések: %1").arg(m_doc->QuestionCount()));
+    // The counts keep their panels' widths until a large number needs more.
+    for (int i = 0; i < 2; ++i) {
+        QLabel *panel = m_status[i];
+        const int needed = panel->fontMetrics().horizontalAdvance(panel->text()) + panel->frameWidth() * 2
+                           + panel->contentsMargins().left() + panel->contentsMargins().right() + 6;
+        panel->setFixedWidth(std::max(kStatusWidths[i], needed));
+    }
     m_status[2]->setText(m_doc->IsModified() ? QStringLiteral("Módosítva") : QString());
     const int ctg = SelectedCategory();
     m_status[3]->setText(ctg < 0 ? QString()
@@ -621,7 +700,10 @@ int TfrmChild::SelectedCategory() const
 
 int TfrmChild::CurrentQuestion() const
 {
-    return ListBoxQst->currentRow();
+    // Only a selected row counts: the list makes its first row current when it gets the focus,
+    // and a question that no row selects must be neither shown nor edited.
+    const QListWidgetItem *item = ListBoxQst->currentItem();
+    return item && item->isSelected() ? ListBoxQst->row(item) : -1;
 }
 
 QList<int> TfrmChild::SelectedQuestions() const
@@ -847,10 +929,7 @@ void TfrmChild::closeEvent(QCloseEvent *event)
                     event->ignore();
                     return;
                 }
-                const bool saved = SaveFile(path);
-                SetCaption(FileNamePart(path));
-                m_doc->SetFileName(path);
-                if (!saved) {
+                if (!SaveFileAs(path)) {
                     event->ignore();
                     return;
                 }
@@ -979,6 +1058,10 @@ void TfrmChild::QstDelete()
     if (AskWarningYesNo(question) != QMessageBox::Yes)
         return;
     m_doc->DeleteQuestions(ctg, rows);
+    // The question that took the place of the first one deleted goes on, as in any list.
+    const int left = m_doc->CategoryAt(ctg).QstCount();
+    if (left > 0)
+        SelectQuestion(std::min(rows.first(), left - 1));
     ListBoxQst->setFocus();
 }
 
@@ -1037,6 +1120,12 @@ void TfrmChild::QstPaste()
     ListBoxQst->setFocus();
 }
 
+void TfrmChild::FocusQuestionList()
+{
+    m_focusList = ListBoxQst;
+    ListBoxQst->setFocus(Qt::OtherFocusReason);
+}
+
 void TfrmChild::RestoreFocus()
 {
     if (m_focusList)
@@ -1068,6 +1157,9 @@ void TfrmChild::StartDrag(TDragKind kind, bool ctrlHeld)
 void TfrmChild::Drop(TfrmChild *source, const TDragPayload &payload, int row)
 {
     TQstDocument &from = *source->Document();
+    const int arrivedFrom = payload.kind == dkQuestions && row >= 0 && row < CategoryCount()
+                                ? m_doc->CategoryAt(row).QstCount()
+                                : 0;
     const TDropResult result = payload.kind == dkCategory
                                    ? DropCategory(from, payload.category, *m_doc, row, payload.copy)
                                    : DropQuestions(from, payload.category, payload.questions, *m_doc, row, payload.copy);
@@ -1083,6 +1175,11 @@ void TfrmChild::Drop(TfrmChild *source, const TDragPayload &payload, int row)
         SelectCategory(row);
     else if (payload.kind == dkCategory)
         SelectCategory(CategoryCount() - 1);
-    else
-        SelectCategory(row);
+    else {
+        // The questions that arrived, at the end of the category, are the ones selected.
+        QList<int> arrived;
+        for (int r = arrivedFrom; r < m_doc->CategoryAt(row).QstCount(); ++r)
+            arrived << r;
+        ShowChange(row, arrived);
+    }
 }

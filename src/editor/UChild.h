@@ -11,6 +11,7 @@
 
 class QLabel;
 class QLineEdit;
+class QFileSystemWatcher;
 class QPlainTextEdit;
 class QStatusBar;
 class QToolButton;
@@ -19,6 +20,9 @@ class TExportFormat;
 class TImportFormat;
 class TfrmChild;
 class TfrmMain;
+
+// Asked below a failed save when the file or its folder may not be written.
+inline const QString kOfferSaveAsText = QStringLiteral("Kívánja más néven menteni („Mentés másként...”)?");
 
 enum TDragKind { dkCategory, dkQuestions };
 
@@ -108,9 +112,16 @@ public:
     // Writes the document; on success it is no longer modified. Shows the save error itself. The
     // first save over a guarded file asks first.
     bool SaveFile(const QString &path);
+    // Saves under a new name, which the document takes only when the save succeeded.
+    bool SaveFileAs(const QString &path);
     bool Export(const TExportFormat &format, const QString &path);
     // Fills this new window from a foreign file; shows the read error itself.
     bool Import(const TImportFormat &format, const QString &path);
+
+    // Another program changed, replaced or deleted the document's file: says so, and offers to
+    // read it again or to keep this version (which the next save writes over it). Runs when the
+    // file watcher reports the file.
+    void CheckDiskFile();
 
     void UpdateStatus();
     QString StatusText(int panel) const; // 0..3
@@ -144,6 +155,8 @@ public:
 
     // The list that last had the keyboard focus gets it back (after a dialog has closed).
     void RestoreFocus();
+    // The question list takes the keys, now and when they come back after a dialog.
+    void FocusQuestionList();
     QWidget *FocusList() const { return m_focusList; }
 
     // Drag and drop. StartDrag runs a drag of the selected category or questions; a category
@@ -172,6 +185,9 @@ private:
     void FillQstList(int category);
     void UpdateTitleVisibility();
     bool EditQstOfKind(const QString &caption, TQst &qst);
+    bool writeFile(const QString &path, bool offerSaveAs);
+    // Watches the document's file, anew after each save: a rename over it ends the old watch.
+    void watchFile();
 
     // Following the document.
     void CategoryInserted(int index);
@@ -191,6 +207,8 @@ private:
     QLabel *m_status[4];
     QWidget *m_qstHeader;
     bool m_closed = false;
+    QFileSystemWatcher *m_watcher;
+    bool m_diskQuestionOpen = false;
     QString m_guardedFile; // opened though it did not look like a question file; empty otherwise
     QWidget *m_focusList = nullptr; // the category or the question list, whichever had the focus last
 };

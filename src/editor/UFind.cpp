@@ -27,8 +27,9 @@
 namespace {
 const QStringList kColumnCaptions = {QStringLiteral("Kategória"), QStringLiteral("Kérdés szövege"),
                                      QStringLiteral("1. válasz"), QStringLiteral("2. válasz"),
-                                     QStringLiteral("3. válasz"), QStringLiteral("4. válasz")};
-constexpr int kColumnWidths[] = {180, 500, 180, 180, 180, 180};
+                                     QStringLiteral("3. válasz"), QStringLiteral("4. válasz"),
+                                     QStringLiteral("Fájl")};
+constexpr int kColumnWidths[] = {180, 500, 180, 180, 180, 180, 120};
 
 // After a category, the search lets the window's messages run once this many milliseconds have
 // passed since they last ran: the stop button and the window still answer at once, and a thousand
@@ -122,8 +123,9 @@ TfrmFind::TfrmFind(TfrmMain *frame)
     labelResult->setBuddy(ListView);
     Results = new TFindResults(kColumnCaptions, this);
     ListView->setModel(Results);
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < TFindResults::kColumns; ++i)
         ListView->setColumnWidth(i, kColumnWidths[i]);
+    // The file a row comes from leads the row, shown when more than one file is searched.
     ListView->setColumnHidden(kDocumentColumn, true);
     ListView->setShowGrid(false);
     ListView->setWordWrap(false);
@@ -142,6 +144,9 @@ TfrmFind::TfrmFind(TfrmMain *frame)
     header->setStretchLastSection(false);
     header->setHighlightSections(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->moveSection(header->visualIndex(kDocumentColumn), 0);
+    header->setSortIndicatorShown(true);
+    showSortIndicator();
 
     StatusPanel = new QLabel(this);
     StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
@@ -269,6 +274,11 @@ void TfrmFind::btnFindClick()
             documents << active;
         }
     }
+    QStringList names;
+    for (const QPointer<TfrmChild> &doc : std::as_const(documents))
+        names << (doc ? doc->Caption() : QString());
+    Results->SetDocumentNames(names);
+    ListView->setColumnHidden(kDocumentColumn, documents.size() < 2);
     int filesWithMatches = 0;
     for (qsizetype i = 0; i < documents.size(); ++i) {
         if (documents.at(i) && SearchDocument(documents.at(i), static_cast<int>(i)) > 0)
@@ -323,11 +333,18 @@ int TfrmFind::SearchDocument(TfrmChild *document, int number)
 
 void TfrmFind::ListViewColumnClick(int column)
 {
-    if (Searching || (column != 0 && column != 1))
-        return;
-    SortColumn = column;
-    SortAscending = !SortAscending;
-    Results->Sort(SortColumn, SortAscending);
+    if (!Searching && (column == 0 || column == 1)) {
+        SortColumn = column;
+        SortAscending = !SortAscending;
+        Results->Sort(SortColumn, SortAscending);
+    }
+    // The header moves its arrow to any column clicked: it goes back to the order of the rows.
+    showSortIndicator();
+}
+
+void TfrmFind::showSortIndicator()
+{
+    ListView->horizontalHeader()->setSortIndicator(SortColumn, SortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 // --- jumping to a question ------------------------------------------------------------------
@@ -368,7 +385,8 @@ void TfrmFind::ListViewDblClick()
         m_frame->BringToFront(doc);
         doc->SelectCategory(ctg);
         doc->SelectQuestion(q);
-        doc->ListBoxQst->setFocus();
+        // The keys go to the question: Delete then deletes it, not its category.
+        doc->FocusQuestionList();
         reject();
     }
     finishBusy();

@@ -75,7 +75,8 @@ public:
     QPushButton *btnFind;
     QPushButton *btnClose;
 
-    // The column of the hidden document number of a result row.
+    // The column of the document a result row comes from: its number as the row's text, its name
+    // as shown.
     static constexpr int kDocumentColumn = 6;
 
     // Starts a search, or stops the running one.
@@ -98,6 +99,7 @@ private:
     // Category and question index of the first question equal to the row's, or -1, -1.
     std::pair<int, int> LocateQuestion(TfrmChild *document, const QString &category, const TQst &qst);
     void SetFindButton(bool stop);
+    void showSortIndicator();
     void FormClose();
     void finishBusy();
 

@@ -24,11 +24,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -61,6 +63,8 @@ TfrmMain::TfrmMain(const QStringList &files, QWidget *parent)
 
     MdiArea = new QMdiArea(this);
     MdiArea->setObjectName(QStringLiteral("MdiArea"));
+    // Closing a document gives the keys back to the one used before it.
+    MdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     // Windows kept at their minimum size may reach past a small frame: it scrolls to them.
     MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -99,6 +103,12 @@ TfrmMain::~TfrmMain()
     // The document windows go with the frame's widgets, after this, and the area announces each
     // change of the active one: by then the frame is no longer a TfrmMain to tell.
     MdiArea->disconnect(this);
+    // So do the documents, whose histories report their last changes as they go.
+    m_undoGroup->disconnect(this);
+    for (TQstDocument *doc : findChildren<TQstDocument *>()) {
+        doc->disconnect(this);
+        doc->UndoStack()->disconnect(this);
+    }
 }
 
 // --- menus and tool bar ---------------------------------------------------------------------
@@ -266,19 +276,17 @@ void TfrmMain::createMenus()
     connect(miFileCheckSet, &QAction::triggered, this, &TfrmMain::FileCheckQuestionSet);
     connect(miFileQuestionStats, &QAction::triggered, this, &TfrmMain::FileQuestionStats);
     connect(miFileExit, &QAction::triggered, this, &QWidget::close);
-    connect(miEditUndo, &QAction::triggered, m_undoGroup, &QUndoGroup::undo);
-    connect(miEditRedo, &QAction::triggered, m_undoGroup, &QUndoGroup::redo);
-    // The two items name the step they would take back or take again.
-    connect(m_undoGroup, &QUndoGroup::canUndoChanged, miEditUndo, &QAction::setEnabled);
-    connect(m_undoGroup, &QUndoGroup::canRedoChanged, miEditRedo, &QAction::setEnabled);
-    connect(m_undoGroup, &QUndoGroup::undoTextChanged, miEditUndo, [miEditUndo](const QString &step) {
-        miEditUndo->setText(step.isEmpty() ? kUndoCaption : kUndoCaption + QStringLiteral(": ") + step);
+    // Through the document, which holds back a step whose other half cannot follow.
+    connect(miEditUndo, &QAction::triggered, this, [this] {
+        if (TQstDocument *doc = activeDocument())
+            doc->Undo();
     });
-    connect(m_undoGroup, &QUndoGroup::redoTextChanged, miEditRedo, [miEditRedo](const QString &step) {
-        miEditRedo->setText(step.isEmpty() ? kRedoCaption : kRedoCaption + QStringLiteral(": ") + step);
+    connect(miEditRedo, &QAction::triggered, this, [this] {
+        if (TQstDocument *doc = activeDocument())
+            doc->Redo();
     });
-    miEditUndo->setEnabled(false);
-    miEditRedo->setEnabled(false);
+    connect(m_undoGroup, &QUndoGroup::activeStackChanged, this, &TfrmMain::updateUndoActions);
+    updateUndoActions();
     connect(miCtgAdd, &QAction::triggered, this, [this] { runOnActive(&TfrmChild::CtgAdd); });
     connect(miCtgRename, &QAction::triggered, this, [this] { runOnActive(&TfrmChild::CtgRename); });
     connect(miCtgDelete, &QAction::triggered, this, [this] { runOnActive(&TfrmChild::CtgDelete); });
@@ -378,6 +386,30 @@ void TfrmMain::UpdateMenus()
     m_undoGroup->setActiveStack(child ? child->Document()->UndoStack() : nullptr);
 }
 
+TQstDocument *TfrmMain::activeDocument() const
+{
+    QUndoStack *stack = m_undoGroup->activeStack();
+    return stack ? qobject_cast<TQstDocument *>(stack->parent()) : nullptr;
+}
+
+// The two items name the step they would take back or take again, and why it waits when it does.
+void TfrmMain::updateUndoActions()
+{
+    const TQstDocument *doc = activeDocument();
+    const QUndoStack *stack = doc ? doc->UndoStack() : nullptr;
+    auto show = [](QAction *action, const QString &caption, const QString &step, const QString &block) {
+        action->setEnabled(!step.isEmpty() && block.isEmpty());
+        QString text = step.isEmpty() ? caption : caption + QStringLiteral(": ") + step;
+        if (!block.isEmpty())
+            text += QStringLiteral(" (%1)").arg(block);
+        action->setText(text);
+    };
+    show(Action(QStringLiteral("miEditUndo")), kUndoCaption, stack && stack->canUndo() ? stack->undoText() : QString(),
+         doc ? doc->UndoBlock() : QString());
+    show(Action(QStringLiteral("miEditRedo")), kRedoCaption, stack && stack->canRedo() ? stack->redoText() : QString(),
+         doc ? doc->RedoBlock() : QString());
+}
+
 // --- document windows -----------------------------------------------------------------------
 
 QMdiSubWindow *TfrmMain::subWindowOf(TfrmChild *child) const
@@ -429,6 +461,10 @@ TfrmChild *TfrmMain::newChild()
     const QRect area = MdiArea->isVisible() ? MdiArea->viewport()->rect() : QRect();
     sw->resize(ClampWindowPlace(QPoint(0, 0), QSize(731, 395), area).size());
     m_undoGroup->addStack(child->Document()->UndoStack());
+    // A move between documents ties the active history to another one: any of them may change
+    // what the active document can undo.
+    connect(child->Document()->UndoStack(), &QUndoStack::indexChanged, this, &TfrmMain::updateUndoActions);
+    connect(child->Document(), &TQstDocument::undoBlockChanged, this, &TfrmMain::updateUndoActions);
     return child;
 }
 
@@ -534,9 +570,7 @@ bool TfrmMain::FileSaveAs(TfrmChild *child)
     const QString path = ExecSaveDialog(child->DocumentName(), FileFilter(type), FileExt(type), child);
     if (path.isEmpty())
         return false;
-    child->SaveFile(path);
-    child->SetCaption(FileNamePart(path));
-    child->Document()->SetFileName(path);
+    child->SaveFileAs(path);
     return true;
 }
 
@@ -592,7 +626,7 @@ void TfrmMain::FileCheckQuestionSet()
     dialog.setObjectName(QStringLiteral("CheckSetDialog"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (!execSized(&dialog) || dialog.selectedFiles().isEmpty())
         return;
     CheckQuestionSet(dialog.selectedFiles().first());
 }
@@ -648,7 +682,7 @@ void TfrmMain::ShowQuestionOf(const QString &path, int category, int row)
     child->SelectCategory(category);
     if (row >= 0 && row < child->Document()->CategoryAt(category).QstCount()) {
         child->SelectQuestion(row);
-        child->ListBoxQst->setFocus();
+        child->FocusQuestionList();
     }
     activateWindow();
 }
@@ -661,9 +695,21 @@ void TfrmMain::runOnActive(void (TfrmChild::*command)())
 
 // --- file dialogs ---------------------------------------------------------------------------
 
+namespace {
+// The dialog offers the name, or none: a name typed into it earlier, maybe of another kind of
+// file, does not stay (selecting an empty name leaves the name box as it was).
+void proposeName(QFileDialog *dialog, const QString &name)
+{
+    if (!name.isEmpty())
+        dialog->selectFile(name);
+    else if (auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        box->clear();
+}
+} // namespace
+
 QString TfrmMain::ExecSaveDialog(const QString &proposedName)
 {
-    m_saveDialog->selectFile(proposedName);
+    proposeName(m_saveDialog, proposedName);
     return execFileDialog(m_saveDialog, nullptr);
 }
 
@@ -672,7 +718,7 @@ QString TfrmMain::ExecSaveDialog(const QString &proposedName, const QString &fil
 {
     m_saveDialog->setNameFilters(QtNameFilters(filter));
     m_saveDialog->setDefaultSuffix(suffix);
-    m_saveDialog->selectFile(proposedName);
+    proposeName(m_saveDialog, proposedName);
     return execFileDialog(m_saveDialog, doc);
 }
 
@@ -680,7 +726,7 @@ QString TfrmMain::ExecOpenDialog(const QString &filter, const QString &suffix, c
 {
     m_openDialog->setNameFilters(QtNameFilters(filter));
     m_openDialog->setDefaultSuffix(suffix);
-    m_openDialog->selectFile(QString());
+    proposeName(m_openDialog, QString());
     return execFileDialog(m_openDialog, doc);
 }
 
@@ -691,7 +737,7 @@ QString TfrmMain::execFileDialog(QFileDialog *dialog, const TfrmChild *doc)
         dialog->setDirectory(QFileInfo(file).absolutePath());
     else if (!m_lastFolder.isEmpty())
         dialog->setDirectory(m_lastFolder);
-    const bool accepted = dialog->exec() == QDialog::Accepted;
+    const bool accepted = execSized(dialog);
     // A name typed and confirmed with Enter leaves the name box's completion list open, and it
     // would keep every key from the document that follows.
     for (QCompleter *completer : dialog->findChildren<QCompleter *>())
@@ -704,6 +750,22 @@ QString TfrmMain::execFileDialog(QFileDialog *dialog, const TfrmChild *doc)
         m_lastFolder = QFileInfo(path).absolutePath();
     }
     return path;
+}
+
+bool TfrmMain::execSized(QFileDialog *dialog)
+{
+    // Wide enough for the names and their sizes in the detailed list; the size the author gives a
+    // file dialog is the one every file dialog opens with next.
+    if (!m_fileDialogSize.isValid()) {
+        const QScreen *screen = dialog->screen();
+        const QSize room = screen ? screen->availableSize() * 9 / 10 : kFileDialogSize;
+        m_fileDialogSize = kFileDialogSize.boundedTo(room);
+    }
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->resize(m_fileDialogSize);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    m_fileDialogSize = dialog->size();
+    return accepted;
 }
 
 void TfrmMain::setDialogFolder(const QString &folder)

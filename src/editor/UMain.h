@@ -8,6 +8,7 @@
 #include "UQstFile.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QStringList>
 
 class QAction;
@@ -21,11 +22,14 @@ class TExportFormat;
 class TImportFormat;
 class TfrmChild;
 class TfrmQuestionSetCheck;
+class TQstDocument;
 
 inline const QString kEditorCaption = QStringLiteral("ZORBEL Editor 1.5");
 // The edit menu's two items; while there is a step to take, its name follows after ": ".
 inline const QString kUndoCaption = QStringLiteral("&Visszavonás");
 inline const QString kRedoCaption = QStringLiteral("&Mégis");
+// The size a file dialog first opens with, where the screen has room for it.
+inline constexpr QSize kFileDialogSize(760, 480);
 
 class TfrmMain : public QMainWindow
 {
@@ -128,10 +132,15 @@ private:
     void rebuildWindowMenu();
     void setDialogFolder(const QString &folder);
     QString execFileDialog(QFileDialog *dialog, const TfrmChild *doc);
+    // Runs a file dialog at the size file dialogs last had.
+    bool execSized(QFileDialog *dialog);
     // After a dialog: no popup of it left on screen, and the keys go to the active document's list.
     void restoreDocumentFocus();
     void dialogClosed();
     void runOnActive(void (TfrmChild::*command)());
+    // The document whose history the edit menu follows.
+    TQstDocument *activeDocument() const;
+    void updateUndoActions();
 
     QStringList m_commandLineFiles;
     bool m_shown = false;
@@ -142,5 +151,6 @@ private:
     QList<QAction *> m_documentActions;
     QUndoGroup *m_undoGroup = nullptr;
     QString m_lastFolder;
+    QSize m_fileDialogSize;
     TfrmQuestionSetCheck *m_setCheck = nullptr;
 };

@@ -2,6 +2,8 @@
 #include "TestSupport.h"
 #include "UAtomicFile.h"
 
+#include <QFileInfo>
+
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
@@ -60,12 +62,45 @@ private slots:
         QCOMPARE(readBytes(path), QByteArray("new"));
     }
 
-    void missingFolderFails()
+    // The reason names what the user can change.
+    void reasonSaysWhy_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << "nope/f.kvs" << write_reasons::kNoFolder;
+        QTest::newRow("a folder of that name") << "mappa.kvz" << write_reasons::kFolderOfThatName;
+        QTest::newRow("read-only file") << "irasvedett.kvz" << write_reasons::kReadOnlyFile;
+    }
+    void reasonSaysWhy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("nope/f.kvs"));
-        QVERIFY(!WriteFileAtomically(path, QByteArray("12345678")).isEmpty());
-        QVERIFY(!QFile::exists(path));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("mappa.kvz")));
+        const QString readOnly = dir.filePath(QStringLiteral("irasvedett.kvz"));
+        QVERIFY(writeBytes(readOnly, QByteArray("old")));
+        QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner));
+        if (name == QLatin1String("irasvedett.kvz") && QFileInfo(readOnly).isWritable())
+            QSKIP("the permissions of a file do not bind this user (root)");
+        const QStringList before = filesIn(dir.path());
+        QCOMPARE(WriteFileAtomically(dir.filePath(name), QByteArray("12345678")), reason);
+        QCOMPARE(filesIn(dir.path()), before);
+        QCOMPARE(readBytes(readOnly), QByteArray("old"));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("mappa.kvz"))).isDir());
+        QCOMPARE(IsWriteProtected(dir.filePath(name)), name == QLatin1String("irasvedett.kvz"));
+    }
+
+    void readOnlyDiskSaysSo()
+    {
+        testsupport::FullFileSystem fs;
+        if (!fs.ready())
+            QSKIP(qPrintable(fs.reason()));
+        const QString path = fs.filePath(QStringLiteral("old.kvz"));
+        QVERIFY(writeBytes(path, QByteArray("old")));
+        QVERIFY(fs.makeReadOnly());
+        QCOMPARE(WriteFileAtomically(path, QByteArray("new")), write_reasons::kReadOnlyDisk);
+        QCOMPARE(readBytes(path), QByteArray("old"));
+        QCOMPARE(fs.files(), QStringList{QStringLiteral("old.kvz")});
     }
 
     void fullDiskKeepsTheOldFile_data()
@@ -85,7 +120,7 @@ private slots:
         const QByteArray old("\x03\0\0\0\x01\x01\x01\0", 8);
         QVERIFY(writeBytes(path, old));
         QVERIFY(fs.fill());
-        QVERIFY(!WriteFileAtomically(path, bytes).isEmpty());
+        QCOMPARE(WriteFileAtomically(path, bytes), write_reasons::kNoSpace);
         QCOMPARE(readBytes(path), old);
         QCOMPARE(fs.files(), QStringList{QStringLiteral("old.kvs")});
     }

@@ -39,9 +39,10 @@ private slots:
         QCOMPARE(ctg.QstCount(), 1);
     }
 
-    void sortUsesTheLocaleCollation()
+    // Whatever the locale of the machine: here the one that knows no alphabet at all.
+    void sortFollowsTheHungarianAlphabet()
     {
-        QLocale::setDefault(QLocale(QLocale::Hungarian));
+        QLocale::setDefault(QLocale::c());
         TCtg ctg;
         for (const char *t : {"b", "B", "a", "Zebra", "ágyú"})
             ctg.AddQst(question(QString::fromUtf8(t)));

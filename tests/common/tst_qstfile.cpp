@@ -288,7 +288,7 @@ private slots:
             TWriteFaultScope fault(TWriteStep::Flush);
             QVERIFY(!SaveQstFile(path, fkNormal, {c}, &error));
         }
-        QCOMPARE(error, path + "\r\n\r\nA fájl mentése sikertelen.");
+        QCOMPARE(error, path + "\r\n\r\nA fájl mentése sikertelen.\r\n\r\nNincs elég szabad hely a lemezen.");
         QCOMPARE(testsupport::readBytes(path), QByteArray("old contents"));
     }
 
@@ -313,7 +313,7 @@ private slots:
         const QString path = m_dir.filePath("no/such/folder/x.kvz");
         QString error;
         QVERIFY(!SaveQstFile(path, fkNormal, {}, &error));
-        QCOMPARE(error, path + "\r\n\r\nA fájl mentése sikertelen.");
+        QCOMPARE(error, path + "\r\n\r\nA fájl mentése sikertelen.\r\n\r\nA mappa, amelybe a fájl kerülne, nem létezik.");
     }
 };
 

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -64,7 +65,11 @@ public:
                 dialog->reject();
                 return;
             }
-            // Typed as a user would: selectFile() leaves a focused name box alone.
+            // Typed as a user would: selectFile() leaves a focused name box alone, and typing into
+            // it leaves no file of the list selected (a selected one would win over the name).
+            for (QAbstractItemView *view : dialog->findChildren<QAbstractItemView *>())
+                if (view->selectionModel())
+                    view->selectionModel()->clearSelection();
             nameEdit->setText(path);
             static_cast<QDialog *>(dialog)->accept();
         });

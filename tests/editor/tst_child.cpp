@@ -1,6 +1,7 @@
 // The document window: loading and saving, the display, the close query, the category and
 // question commands, drag and drop, and undo and redo as the user reaches them.
 #include "EditorTestSupport.h"
+#include "UAtomicFile.h"
 #include "UChild.h"
 #include "UCodec.h"
 #include "UCtgAdd.h"
@@ -11,6 +12,7 @@
 #include "UQstText.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -195,6 +197,31 @@ private slots:
         QCOMPARE(child->StatusText(3), QString("<B>  -  0 kérdés"));
     }
 
+    void statusBarFitsLargeCounts_data()
+    {
+        QTest::addColumn<int>("questions");
+        QTest::newRow("a few") << 3;
+        QTest::newRow("a hundred thousand") << 100000;
+    }
+    void statusBarFitsLargeCounts()
+    {
+        QFETCH(int, questions);
+        QByteArray bytes = "# KVZ\r\n<K>\r\n";
+        for (int i = 0; i < questions; ++i)
+            bytes += "=q^&a^b^c^d\r\n";
+        bytes += "</K>\r\n";
+        const QString path = m_dir.filePath("sok.kvz");
+        QVERIFY(testsupport::writeBytes(path, bytes));
+        TfrmChild *child = m_frame->OpenDocument(path);
+        QCOMPARE(child->StatusText(1), QString("Kérdések: %1").arg(questions));
+        // Whatever the font, the panel is wide enough for its text and never narrower than before.
+        auto *panel = child->findChild<QLabel *>("StatusPanel2");
+        QVERIFY(panel);
+        QVERIFY(panel->width() >= 100);
+        QVERIFY2(panel->contentsRect().width() >= panel->fontMetrics().horizontalAdvance(panel->text()),
+                 qPrintable(QString::number(panel->contentsRect().width())));
+    }
+
     // A picture opened by mistake: a warning first, and the original is not replaced unasked.
     void foreignFileWarnsAndGuardsItsOriginal()
     {
@@ -368,7 +395,9 @@ private slots:
         child->Document()->SetFileName(missing);
         driver.ok();
         QVERIFY(m_frame->FileSave(child));
-        QCOMPARE(driver.messages.last(), shown(missing + "\r\n\r\nA fájl mentése sikertelen."));
+        QCOMPARE(driver.messages.last(), shown(missing
+                                               + "\r\n\r\nA fájl mentése sikertelen.\r\n\r\n"
+                                                 "A mappa, amelybe a fájl kerülne, nem létezik."));
         QVERIFY(modified(child));
         // Closing asks again; Yes fails again and the window stays; No closes it.
         driver.yes().ok();
@@ -377,6 +406,112 @@ private slots:
         driver.no();
         QVERIFY(closeChild(child));
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
+    }
+
+    void failedSaveAsKeepsTheOldName_data()
+    {
+        QTest::addColumn<bool>("untitled"); // else a named document through "Mentés másként..."
+        QTest::newRow("named") << false;
+        QTest::newRow("untitled, asked on closing") << true;
+    }
+    void failedSaveAsKeepsTheOldName()
+    {
+        QFETCH(bool, untitled);
+        TfrmChild *child = untitled ? m_frame->FileNew() : open("quiz.kvz", "regi.kvz");
+        const QString caption = child->Caption();
+        const QString fileName = child->Document()->FileName();
+        child->Document()->AddCategory("Új");
+        const QString path = m_dir.filePath("uj-nev.kvz");
+        QFile::remove(path);
+        ModalDriver driver;
+        {
+            // The disk fills up as the new file is written.
+            TWriteFaultScope fault(TWriteStep::Flush);
+            if (untitled) {
+                driver.yes().choose(path).ok();
+                QVERIFY(!closeChild(child));
+            } else {
+                driver.choose(path).ok();
+                m_frame->FileSaveAs(child);
+            }
+        }
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(driver.messages.last(),
+                 shown(path + "\r\n\r\nA fájl mentése sikertelen.\r\n\r\nNincs elég szabad hely a lemezen."));
+        QVERIFY(!QFile::exists(path));
+        // The title and the next Ctrl+S still go to the old name.
+        QCOMPARE(child->Caption(), caption);
+        QCOMPARE(child->Document()->FileName(), fileName);
+        QVERIFY(modified(child));
+    }
+
+    // Another program (or another editor) writes the open file.
+    void fileChangedOnDisk_data()
+    {
+        QTest::addColumn<bool>("reload"); // the answer when the change is noticed
+        QTest::newRow("read again") << true;
+        QTest::newRow("keep mine") << false;
+    }
+    void fileChangedOnDisk()
+    {
+        QFETCH(bool, reload);
+        const QString path = copyFixture("quiz.kvz", "ketten.kvz");
+        TfrmChild *child = m_frame->OpenDocument(path);
+        child->Document()->AddCategory("Enyém");
+        const QByteArray theirs = cp1250("# KVZ\r\n<Másik>\r\n</Másik>\r\n");
+        QVERIFY(testsupport::writeBytes(path, theirs));
+
+        ModalDriver driver;
+        reload ? driver.yes() : driver.no();
+        child->CheckDiskFile();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QVERIFY(driver.messages.last().startsWith(shown(path + "\r\n\r\nA fájlt egy másik program megváltoztatta")));
+        // Noticed once: the next look finds nothing new.
+        child->CheckDiskFile();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        if (reload) {
+            QCOMPARE(names(child), QStringList{"Másik"});
+            QVERIFY(!modified(child));
+            QCOMPARE(child->Document()->UndoStack()->count(), 0);
+            return;
+        }
+        // Kept: the next save writes this version without asking again.
+        QVERIFY(m_frame->FileSave(child));
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QVERIFY(testsupport::readBytes(path).contains(cp1250("<Enyém>")));
+    }
+
+    void saveAsksBeforeWritingOverAChangedFile_data()
+    {
+        QTest::addColumn<bool>("deleted"); // else changed
+        QTest::addColumn<bool>("overwrite");
+        QTest::newRow("changed, kept") << false << false;
+        QTest::newRow("changed, written over") << false << true;
+        QTest::newRow("deleted, written again") << true << true;
+    }
+    void saveAsksBeforeWritingOverAChangedFile()
+    {
+        QFETCH(bool, deleted);
+        QFETCH(bool, overwrite);
+        const QString path = copyFixture("quiz.kvz", "felulir.kvz");
+        TfrmChild *child = m_frame->OpenDocument(path);
+        child->Document()->AddCategory("Enyém");
+        const QByteArray theirs = "# KVZ\r\n<M>\r\n</M>\r\n";
+        if (deleted)
+            QVERIFY(QFile::remove(path));
+        else
+            QVERIFY(testsupport::writeBytes(path, theirs));
+        ModalDriver driver;
+        overwrite ? driver.yes() : driver.no();
+        m_frame->FileSave(child);
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(driver.messages.last(),
+                 shown(path + "\r\n\r\nA fájlt egy másik program megváltoztatta vagy törölte, mióta itt "
+                              "megnyitotta vagy mentette.\r\nMenti a fájlba az itteni változatot?"));
+        QCOMPARE(testsupport::readBytes(path).contains(cp1250("<Enyém>")), overwrite);
+        QCOMPARE(modified(child), !overwrite);
+        if (!overwrite)
+            QCOMPARE(testsupport::readBytes(path), theirs);
     }
 
     void textTheFileCannotHoldFailsTheSave()
@@ -463,11 +598,13 @@ private slots:
         QCOMPARE(child->StatusText(3), QString("<a>  -  0 kérdés"));
         QVERIFY(modified(child));
 
-        // Renaming to the same name still counts as a change.
+        // Renaming to the same name changes nothing: no step, no mark.
         child->Document()->UndoStack()->setClean();
+        const int steps = child->Document()->UndoStack()->count();
         driver.then([](QDialog *d) { d->accept(); });
         child->CtgRename();
-        QVERIFY(modified(child));
+        QVERIFY(!modified(child));
+        QCOMPARE(child->Document()->UndoStack()->count(), steps);
 
         driver.no();
         child->CtgSort();
@@ -528,16 +665,24 @@ private slots:
         QTest::addColumn<QList<int>>("rows");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QStringList>("left");
-        QTest::newRow("one") << QList<int>{1} << "Valóban törli a kérdést?"
-                             << QStringList{"Hány játékos áll egy futballcsapatból a pályán?",
-                                            "Hány méter a maratoni futás távja?"};
-        QTest::newRow("three") << QList<int>{0, 1, 2} << "Valóban töröl 3 kérdést?" << QStringList();
+        QTest::addColumn<int>("selected"); // the row selected and shown afterwards
+        QTest::newRow("one, the next takes its place")
+            << QList<int>{1} << "Valóban törli a kérdést?"
+            << QStringList{"Hány játékos áll egy futballcsapatból a pályán?", "Hány méter a maratoni futás távja?"}
+            << 1;
+        QTest::newRow("the last, the one before it follows")
+            << QList<int>{2} << "Valóban törli a kérdést?"
+            << QStringList{"Hány játékos áll egy futballcsapatból a pályán?",
+                           "Melyik országban rendezték az 1954-es labdarúgó-vb-t?"}
+            << 1;
+        QTest::newRow("three") << QList<int>{0, 1, 2} << "Valóban töröl 3 kérdést?" << QStringList() << -1;
     }
     void deleteQuestions()
     {
         QFETCH(QList<int>, rows);
         QFETCH(QString, question);
         QFETCH(QStringList, left);
+        QFETCH(int, selected);
         TfrmChild *child = open("quiz.kvz", "del.kvz");
         child->SelectCategory(0);
         selectQuestions(child, rows);
@@ -550,10 +695,19 @@ private slots:
         QCOMPARE(driver.messages, QStringList({question, question}));
         QCOMPARE(questionTexts(child->Categories().at(0)), left);
         QCOMPARE(child->ListBoxQst->count(), left.size());
-        QVERIFY(child->ListBoxQst->selectedItems().isEmpty());
-        QCOMPARE(child->CurrentQuestion(), -1);
+        // The row selected, the question shown and the one Delete and Enter act on are the same.
+        auto agree = [&](int row) {
+            QCOMPARE(child->CurrentQuestion(), row);
+            QCOMPARE(child->SelectedQuestions(), row < 0 ? QList<int>() : QList<int>{row});
+            QCOMPARE(child->MemoQst->toPlainText(), row < 0 ? QString() : left.at(row));
+        };
+        agree(selected);
         QCOMPARE(child->StatusText(1), QString("Kérdések: %1").arg(1 + left.size()));
         QVERIFY(modified(child));
+        // The list makes a row current when it gets the keys; that alone selects and shows nothing.
+        child->ListBoxQst->clearSelection();
+        child->ListBoxQst->setCurrentRow(left.isEmpty() ? -1 : 0, QItemSelectionModel::NoUpdate);
+        agree(-1);
     }
 
     void copyQuestionsToClipboard()
@@ -788,11 +942,14 @@ private slots:
         QCOMPARE(target.GetQst(2), third);
         QCOMPARE(b->SelectedCategory(), 1);
         QCOMPARE(b->ListBoxQst->count(), 3);
+        // The questions that arrived are the ones selected.
+        QCOMPARE(b->SelectedQuestions(), (QList<int>{1, 2}));
+        QCOMPARE(b->MemoQst->toPlainText(), first.Question);
         QVERIFY(modified(b));
         QCOMPARE(a->Categories().at(0).QstCount(), copy ? 3 : 1);
-        // The source counts as changed after a copy too.
-        QVERIFY(modified(a));
-        QCOMPARE(a->StatusText(2), QString("Módosítva"));
+        // A copy leaves the source as it was.
+        QCOMPARE(modified(a), !copy);
+        QCOMPARE(a->StatusText(2), copy ? QString() : QString("Módosítva"));
     }
 
     void dragQuestionsWithinTheDocument()

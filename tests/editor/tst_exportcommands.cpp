@@ -65,7 +65,10 @@ private slots:
         TfrmChild *child = openCopy(document);
         QVERIFY(child);
         QCOMPARE(m_frame->ActiveChild(), child);
-        child->Document()->RenameCategory(0, child->CategoryAt(0).Name); // the exports neither save nor clear this
+        // A change and its way back: modified, the content as before; the exports neither save nor clear this.
+        const QString name = child->CategoryAt(0).Name;
+        child->Document()->RenameCategory(0, name + "x");
+        child->Document()->RenameCategory(0, name);
 
         // The page's title is the name of the file written, so it is written under that name.
         const QString target = m_dir.filePath(expected);
@@ -87,7 +90,7 @@ private slots:
         ModalDriver driver;
         driver.ok();
         QVERIFY(!child->Export(TxtExportFormat(), missingFolder));
-        QCOMPARE(driver.messages, QStringList{shown(missingFolder + "\r\n\r\nA fájl mentése sikertelen.")});
+        QCOMPARE(driver.messages, QStringList{shown(missingFolder + "\r\n\r\nA fájl mentése sikertelen.\r\n\r\nA mappa, amelybe a fájl kerülne, nem létezik.")});
 
         // A text the code page cannot hold is refused, and the earlier export stays whole.
         const QString csv = m_dir.filePath("kerdesek.csv");
@@ -172,7 +175,8 @@ private slots:
     {
         QTest::addColumn<QString>("document");
         QTest::addColumn<int>("kind");
-        QTest::newRow("quiz") << "export.kvz" << int(fkNormal);
+        // Every quiz question with its correct answer: one without is refused, as its dialog would.
+        QTest::newRow("quiz") << "quiz.kvz" << int(fkNormal);
         QTest::newRow("ordering") << "ordering.kvr" << int(fkSort);
     }
     void csvImportBringsBackTheExport()

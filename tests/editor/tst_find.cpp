@@ -4,6 +4,7 @@
 #include "QstTestSupport.h"
 #include "UChild.h"
 #include "UFind.h"
+#include "UFindResults.h"
 #include "UMain.h"
 #include "UQstFile.h"
 
@@ -45,7 +46,7 @@ QStringList rows(const TfrmFind &find)
     const QAbstractItemModel *model = find.ListView->model();
     for (int i = 0; i < model->rowCount(); ++i)
         out << model->index(i, 0).data().toString() + "|" + model->index(i, 1).data().toString() + "|"
-                   + model->index(i, TfrmFind::kDocumentColumn).data().toString();
+                   + find.Results->Text(i, TfrmFind::kDocumentColumn);
     return out;
 }
 } // namespace
@@ -196,8 +197,8 @@ private slots:
                                : QStringList{});
         QVERIFY(!find.Searching);
         QCOMPARE(find.btnFind->text(), QString("&Keresés"));
-        // The new rows leave the columns as they were.
-        QVERIFY(find.ListView->isColumnHidden(TfrmFind::kDocumentColumn));
+        // The new rows leave the columns as they were; the file column shows for several files.
+        QCOMPARE(find.ListView->isColumnHidden(TfrmFind::kDocumentColumn), files == 0);
         QCOMPARE(find.ListView->columnWidth(1), 500);
         // A row holds the texts as stored, marks included.
         if (text == "Balaton") {
@@ -343,8 +344,44 @@ private slots:
         QCOMPARE(m_second->MemoQst->toPlainText(), kTwice.Question);
         QCOMPARE(m_second->StatusText(3), QString("<Alma>  -  2 kérdés"));
         QCOMPARE(m_frame->focusWidget(), static_cast<QWidget *>(m_second->ListBoxQst));
+        // Also once the window has gone: the keys come back to the question, so Delete deletes it.
+        QCOMPARE(m_second->FocusList(), static_cast<QWidget *>(m_second->ListBoxQst));
         QVERIFY(!find.isVisible());
         QCOMPARE(find.result(), int(QDialog::Rejected));
+    }
+
+    // Several files searched: each row names its file, in the first column; one file: no column.
+    void documentColumnNamesTheFile_data()
+    {
+        QTest::addColumn<int>("files"); // 0: the current one, 1: all open files
+        QTest::newRow("current file") << 0;
+        QTest::newRow("all open files") << 1;
+    }
+    void documentColumnNamesTheFile()
+    {
+        QFETCH(int, files);
+        TfrmFind find(m_frame);
+        find.show();
+        search(find, "&", 1, files, false);
+        QCOMPARE(find.ListView->isColumnHidden(TfrmFind::kDocumentColumn), files == 0);
+        QCOMPARE(find.ListView->horizontalHeader()->visualIndex(TfrmFind::kDocumentColumn), 0);
+        QCOMPARE(find.ListView->model()->headerData(TfrmFind::kDocumentColumn, Qt::Horizontal).toString(),
+                 QString("Fájl"));
+        const QList<TfrmChild *> documents = m_frame->DocumentWindows();
+        QAbstractItemModel *model = find.ListView->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            QCOMPARE(model->index(r, TfrmFind::kDocumentColumn).data().toString(),
+                     documents.at(find.Results->Text(r, TfrmFind::kDocumentColumn).toInt())->Caption());
+        // The order shows as an arrow on its column.
+        QHeaderView *header = find.ListView->horizontalHeader();
+        QVERIFY(header->isSortIndicatorShown());
+        QCOMPARE(header->sortIndicatorSection(), 0);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        find.ListViewColumnClick(1);
+        QCOMPARE(header->sortIndicatorSection(), 1);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        find.ListViewColumnClick(3); // not a column to sort by: the arrow stays
+        QCOMPARE(header->sortIndicatorSection(), 1);
     }
 
     void doubleClickOnAQuestionThatIsGoneDoesNothing()

@@ -1,6 +1,7 @@
 // The editor's frame: start, file commands, the shared dialogs, window arrangement and help.
 #include "EditorTestSupport.h"
 #include "UChild.h"
+#include "UCsvImport.h"
 #include "UExport.h"
 #include "UImport.h"
 #include "UMain.h"
@@ -14,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -324,6 +326,17 @@ private slots:
         seeFolder(QString()); // import with an untitled document: the last folder chosen
         m_frame->FileImport(TrivoImportFormat());
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        // Nor does a name typed into the open dialog follow into the next one.
+        QString proposed = QStringLiteral("?");
+        driver.then([](QDialog *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText("rendezes.kvr");
+            d->reject();
+        });
+        m_frame->FileOpen();
+        driver.choose(QString(), &proposed);
+        m_frame->FileImport(CsvImportFormat());
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(proposed, QString());
         const QString oneCanonical = QFileInfo(one).canonicalFilePath();
         const QString otherCanonical = QFileInfo(other).canonicalFilePath();
         QCOMPARE(folders, QStringList({oneCanonical, otherCanonical, oneCanonical, otherCanonical}));
@@ -377,9 +390,9 @@ private slots:
             // The status bar and the answer boxes are whole.
             QVERIFY(child->StatusBar->geometry().bottom() < child->height());
             QVERIFY(child->EditAnswer[3]->width() >= 80);
-            for (qsizetype j = i + 1; j < windows.size(); ++j)
-                QVERIFY2(!windows[i]->geometry().intersects(windows[j]->geometry()),
-                         qPrintable(QString("%1 and %2").arg(i).arg(j)));
+            // Five do not fit at their minimum: they overlap, but none leaves the frame.
+            QVERIFY2(m_frame->MdiArea->viewport()->rect().contains(windows[i]->geometry()),
+                     qPrintable(QString::number(i)));
         }
     }
 
@@ -529,6 +542,96 @@ private slots:
         QCOMPARE(sa->geometry().bottom(), area.height() - 1);
         QCOMPARE(sa->x(), 0);
         QCOMPARE(sb->x(), sa->width());
+    }
+
+    // Large enough for names and sizes in the detailed list; the size given to one is the next one's.
+    void fileDialogsOpenReadableAndKeepTheirSize()
+    {
+        QSize first;
+        QSize second;
+        ModalDriver driver;
+        driver.then([&](QDialog *d) {
+            first = d->size();
+            QCOMPARE(qobject_cast<QFileDialog *>(d)->viewMode(), QFileDialog::Detail);
+            d->resize(700, 420);
+            d->reject();
+        });
+        m_frame->FileOpen();
+        driver.then([&](QDialog *d) {
+            second = d->size();
+            d->reject();
+        });
+        m_frame->FileImport(CsvImportFormat());
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        const QSize room = m_frame->screen()->availableSize();
+        QCOMPARE(first, kFileDialogSize.boundedTo(room * 9 / 10));
+        QCOMPARE(second, QSize(700, 420));
+    }
+
+    // Closing a document gives the keys back to the one used before it, not the first opened.
+    void closingActivatesTheDocumentUsedBefore()
+    {
+        TfrmChild *first = m_frame->FileNew();
+        TfrmChild *second = m_frame->FileNew();
+        TfrmChild *third = m_frame->FileNew();
+        m_frame->BringToFront(second);
+        m_frame->BringToFront(third);
+        m_frame->BringToFront(first);
+        m_frame->BringToFront(third);
+        m_frame->FileClose();
+        QCOMPARE(m_frame->ActiveChild(), first);
+        m_frame->FileClose();
+        QCOMPARE(m_frame->ActiveChild(), second);
+    }
+
+    // A category moved from one document to another and undone from either side; the edit menu
+    // says when the other side has gone.
+    void moveBetweenDocumentsUndoneFromEitherSide_data()
+    {
+        QTest::addColumn<bool>("fromSource");
+        QTest::newRow("undone in the target") << false;
+        QTest::newRow("undone in the source") << true;
+    }
+    void moveBetweenDocumentsUndoneFromEitherSide()
+    {
+        QFETCH(bool, fromSource);
+        const QString sourcePath = copyFixture("quiz.kvz", "forras.kvz");
+        const QString targetPath = copyFixture("quiz.kvz", "cel.kvz");
+        TfrmChild *source = m_frame->OpenDocument(sourcePath);
+        TfrmChild *target = m_frame->OpenDocument(targetPath);
+        source->SelectCategory(0);
+        TDragPayload payload = source->DragPayload(dkCategory, false);
+        target->Drop(source, payload, 0);
+        QCOMPARE(source->CategoryCount(), 2);
+        QCOMPARE(target->CategoryCount(), 4);
+        QAction *undo = m_frame->Action("miEditUndo");
+        QAction *redo = m_frame->Action("miEditRedo");
+
+        m_frame->BringToFront(fromSource ? source : target);
+        QCOMPARE(undo->text(), QString("&Visszavonás: kategória áthelyezése"));
+        undo->trigger();
+        for (const QString &path : {sourcePath, targetPath}) {
+            TfrmChild *doc = path == sourcePath ? source : target;
+            QVERIFY(!doc->Document()->IsModified());
+            QVERIFY(m_frame->FileSave(doc));
+            QCOMPARE(testsupport::readBytes(path), testsupport::readBytes(testsupport::fixture("editor/quiz.kvz")));
+        }
+
+        // Redone from the other side; then the other side closes without saving.
+        m_frame->BringToFront(fromSource ? target : source);
+        redo->trigger();
+        QCOMPARE(source->CategoryCount(), 2);
+        QCOMPARE(target->CategoryCount(), 4);
+        ModalDriver driver;
+        driver.no();
+        m_frame->FileClose();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        TfrmChild *left = m_frame->ActiveChild();
+        QCOMPARE(left, fromSource ? source : target);
+        QCOMPARE(undo->text(), QString("&Visszavonás: kategória áthelyezése (a másik fájl bezárva)"));
+        QVERIFY(!undo->isEnabled());
+        undo->trigger();
+        QCOMPARE(left->CategoryCount(), fromSource ? 2 : 4);
     }
 
     void windowMenuListsTheDocuments()

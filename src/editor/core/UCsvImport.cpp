@@ -47,6 +47,18 @@ QString badText(QStringView text, int field)
     return QString();
 }
 
+// A text the editor's dialogs would refuse as missing: nothing but blanks. Trimming takes every
+// code up to 32, which are single bytes in both encodings.
+bool isBlank(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
+}
+
+QString blankText(int field)
+{
+    return QStringLiteral("a(z) %1 üres.").arg(fieldName(field));
+}
+
 // A field's bytes need a closer look when they may hold something badText refuses: the reserved
 // characters, control characters, and (in UTF-8) characters the code page may lack.
 bool needsLook(QByteArrayView bytes, bool utf8)
@@ -167,6 +179,7 @@ QString ParseCsvImport(QByteArray bytes, const QString &path, TCsvDocument &docu
 
     TCsvDocument result;
     bool anyMarked = false;
+    int firstUnmarked = 0; // the line of the first row without a correct answer
     QHash<QString, int> categoryIndex; // the first category of each name
     QByteArray lastName;
     int last = -1;
@@ -190,7 +203,18 @@ QString ParseCsvImport(QByteArray bytes, const QString &path, TCsvDocument &docu
                             QStringLiteral("a(z) %1 értéke „%2”, pedig 0 és 4 közötti szám kell oda.")
                                 .arg(fieldName(kCorrectField), QString::fromUtf8(number).left(20)));
         const int correct = number[0] - '0';
+        // Either every row marks its correct answer (quiz questions) or none does (ordering ones).
+        if (correct == 0 && firstUnmarked == 0)
+            firstUnmarked = line;
         anyMarked = anyMarked || correct != 0;
+        if (anyMarked && firstUnmarked != 0)
+            return rowError(path, firstUnmarked,
+                            QStringLiteral("a(z) %1 értéke 0, pedig a fájl más sorai kvízkérdések, "
+                                           "és egy kvízkérdésnek kell helyes válasz.")
+                                .arg(fieldName(kCorrectField)));
+        for (int f : {0, 1, 2, 3, 4, kCategoryField})
+            if (isBlank(fields[f]))
+                return rowError(path, line, blankText(f));
 
         QStringView qst[5];
         if (!utf8) {

@@ -1,14 +1,12 @@
 #include "UCtgList.h"
 
-#include <QCollator>
-#include <QLocale>
+#include "UStrUtils.h"
 
 #include <algorithm>
 
 void SortCategories(QList<TCtg> &categories)
 {
-    QCollator collator(QLocale::system());
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator collator = HungarianCollator(Qt::CaseInsensitive);
     std::stable_sort(categories.begin(), categories.end(), [&collator](const TCtg &a, const TCtg &b) {
         return collator.compare(a.Name, b.Name) < 0;
     });

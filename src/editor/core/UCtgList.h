@@ -5,7 +5,7 @@
 
 #include <QList>
 
-// Alphabetical order of the names by the user locale's collation, without regard to case (the
+// Hungarian alphabetical order of the names, without regard to case (the
 // questions inside a category are sorted with case, see TCtg::SortQsts).
 void SortCategories(QList<TCtg> &categories);
 

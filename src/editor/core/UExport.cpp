@@ -222,5 +222,6 @@ QString ExportToFile(const TExportFormat &format, const QString &path, const QLi
     const QString error = format.Write(path, categories, bytes);
     if (!error.isEmpty())
         return error;
-    return WriteFileAtomically(path, bytes).isEmpty() ? QString() : SaveFailedMessage(path);
+    const QString reason = WriteFileAtomically(path, bytes);
+    return reason.isEmpty() ? QString() : SaveFailedMessage(path) + QStringLiteral("\r\n\r\n") + reason;
 }

@@ -1,9 +1,10 @@
 #include "UFindResults.h"
 
+#include "UStrUtils.h"
+
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QHash>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -47,8 +48,7 @@ std::vector<int> collationRanks(const std::vector<QStringView> &texts)
     QHash<QStringView, int> rank;
     for (const QStringView text : texts)
         rank.insert(text, 0);
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator collator = HungarianCollator(Qt::CaseInsensitive);
     std::vector<std::pair<QCollatorSortKey, QStringView>> keyed;
     keyed.reserve(static_cast<size_t>(rank.size()));
     for (auto it = rank.cbegin(); it != rank.cend(); ++it)
@@ -134,10 +134,19 @@ int TFindResults::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : kColumns;
 }
 
+void TFindResults::SetDocumentNames(const QStringList &names)
+{
+    m_documentNames = names;
+}
+
 QVariant TFindResults::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
+    if (index.column() == kDocumentColumn) {
+        const TRow &r = m_rows.at(static_cast<size_t>(index.row()));
+        return m_documentNames.value(m_sources[static_cast<size_t>(r.Source)].Document);
+    }
     return Text(index.row(), index.column());
 }
 

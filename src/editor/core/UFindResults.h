@@ -30,13 +30,15 @@ public:
     int GatheredCount() const { return static_cast<int>(m_pending.size()); }
     // Shows the gathered rows after those already shown, in the given order.
     void Publish(int sortColumn, bool ascending);
-    // Orders the rows by the category (column 0) or the question text (1), by the locale's
-    // collation without regard to case; rows that compare equal keep their order.
+    // Orders the rows by the category (column 0) or the question text (1), in Hungarian
+    // order without regard to case; rows that compare equal keep their order.
     void Sort(int column, bool ascending);
     void Clear();
 
     // The text of a cell as stored, the document column as a decimal number.
     QString Text(int row, int column) const;
+    // The names the document column shows for the document numbers, from 0.
+    void SetDocumentNames(const QStringList &names);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -55,6 +57,7 @@ private:
     void sortRows(std::vector<TRow> &rows, int column, bool ascending) const;
 
     QStringList m_captions;
+    QStringList m_documentNames;
     std::vector<TSource> m_sources;
     std::vector<TRow> m_rows;
     std::vector<TRow> m_pending;

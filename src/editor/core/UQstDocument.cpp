@@ -4,9 +4,12 @@
 #include "UExport.h"
 #include "UImport.h"
 
+#include <QFileInfo>
+#include <QPointer>
 #include <QUndoStack>
 
 #include <algorithm>
+#include <memory>
 
 QString steps::QuestionDelete(qsizetype count)
 {
@@ -28,6 +31,14 @@ QString steps::QuestionPaste(qsizetype count)
     return count == 1 ? QStringLiteral("kérdés beillesztése") : QStringLiteral("kérdések beillesztése");
 }
 
+// The two halves of a move between documents, one in each history. Whichever is undone or redone
+// takes the other along, so that the moved questions are never in neither document nor in both.
+struct TQstDocument::TLink {
+    TCommand *halves[2] = {nullptr, nullptr};
+    QPointer<TQstDocument> documents[2];
+    bool following = false; // the other half is being taken along
+};
+
 // A step of the history: what it does and how it is taken back, each telling where it left its
 // mark. The first run happens as the step is made, by the window that asked for it, which shows
 // the result its own way; later runs come from undo and redo and announce their place.
@@ -41,25 +52,72 @@ public:
         , m_undo(std::move(undo))
     {
     }
+    ~TCommand() override
+    {
+        if (!m_link)
+            return;
+        m_link->halves[m_side] = nullptr;
+        if (TQstDocument *other = m_link->documents[1 - m_side])
+            emit other->undoBlockChanged();
+    }
 
     void redo() override
     {
         const TPlace place = m_redo();
-        if (m_done)
+        if (m_done) {
             emit m_doc->changeShown(place.category, place.rows);
+            takeOtherHalfAlong(false);
+        }
         m_done = true;
     }
     void undo() override
     {
         const TPlace place = m_undo();
         emit m_doc->changeShown(place.category, place.rows);
+        takeOtherHalfAlong(true);
+    }
+
+    void link(const std::shared_ptr<TLink> &link, int side)
+    {
+        m_link = link;
+        m_side = side;
+        link->halves[side] = this;
+        link->documents[side] = m_doc;
+    }
+
+    // Why this step cannot be undone (redone) now: its other half is gone, or is not the step the
+    // other document would undo (redo) next. Empty when it can.
+    QString block(bool undo) const
+    {
+        if (!m_link)
+            return QString();
+        const TCommand *other = m_link->halves[1 - m_side];
+        if (!other)
+            return m_link->documents[1 - m_side] ? kMoveOtherLost : kMoveOtherClosed;
+        const QUndoStack *stack = other->m_doc->m_undo;
+        const int next = undo ? stack->index() - 1 : stack->index();
+        return stack->command(next) == other ? QString() : kMoveOtherChanged;
     }
 
 private:
+    // Only when the other half is the step its history takes next (TQstDocument::Undo and Redo see
+    // to that); never some other step in its place.
+    void takeOtherHalfAlong(bool undo)
+    {
+        if (!m_link || m_link->following || !block(undo).isEmpty())
+            return;
+        m_link->following = true;
+        QUndoStack *stack = m_link->halves[1 - m_side]->m_doc->m_undo;
+        undo ? stack->undo() : stack->redo();
+        m_link->following = false;
+    }
+
     TQstDocument *m_doc;
     std::function<TPlace()> m_redo;
     std::function<TPlace()> m_undo;
     bool m_done = false;
+    std::shared_ptr<TLink> m_link;
+    int m_side = 0;
 };
 
 namespace {
@@ -102,6 +160,43 @@ bool TQstDocument::IsModified() const
     return !m_undo->isClean();
 }
 
+TQstDocument::TCommand *TQstDocument::commandAt(int index) const
+{
+    // Every step on the stack is one of ours.
+    return static_cast<TCommand *>(const_cast<QUndoCommand *>(m_undo->command(index)));
+}
+
+QString TQstDocument::UndoBlock() const
+{
+    const TCommand *step = commandAt(m_undo->index() - 1);
+    return step ? step->block(true) : QString();
+}
+
+QString TQstDocument::RedoBlock() const
+{
+    const TCommand *step = commandAt(m_undo->index());
+    return step ? step->block(false) : QString();
+}
+
+void TQstDocument::Undo()
+{
+    if (UndoBlock().isEmpty())
+        m_undo->undo();
+}
+
+void TQstDocument::Redo()
+{
+    if (RedoBlock().isEmpty())
+        m_undo->redo();
+}
+
+void TQstDocument::linkLastSteps(TQstDocument &giver, TQstDocument &receiver)
+{
+    const auto link = std::make_shared<TLink>();
+    giver.commandAt(giver.m_undo->index() - 1)->link(link, 0);
+    receiver.commandAt(receiver.m_undo->index() - 1)->link(link, 1);
+}
+
 // --- files ------------------------------------------------------------------------------------
 
 QString TQstDocument::Load(const QString &path, TQstTextEncoding encoding, QString *notice)
@@ -118,6 +213,7 @@ QString TQstDocument::Load(const QString &path, TQstTextEncoding encoding, QStri
     if (!ok)
         return error;
     m_fileName = path;
+    m_disk = stampOf(path);
     return QString();
 }
 
@@ -126,6 +222,8 @@ QString TQstDocument::Save(const QString &path)
     QString error;
     if (!SaveQstFile(path, m_kind, m_categories, &error))
         return error; // the document keeps its changes and stays modified
+    if (path == m_fileName)
+        m_disk = stampOf(path);
     m_undo->setClean();
     return QString();
 }
@@ -148,6 +246,54 @@ QString TQstDocument::Import(const TImportFormat &format, const QString &path)
     m_undo->clear();
     // Never saved as a question file: modified, and no undo leads back to a saved state.
     m_undo->resetClean();
+    return QString();
+}
+
+void TQstDocument::SetFileName(const QString &path)
+{
+    m_fileName = path;
+    m_disk = stampOf(path);
+}
+
+TQstDocument::TDiskStamp TQstDocument::stampOf(const QString &path)
+{
+    const QFileInfo info(path);
+    TDiskStamp stamp;
+    stamp.path = path;
+    stamp.exists = info.exists();
+    if (stamp.exists) {
+        stamp.size = info.size();
+        stamp.modified = info.lastModified();
+        // A file put in place of the old one by a rename may keep its time of writing, but not this.
+        stamp.changed = info.metadataChangeTime();
+    }
+    return stamp;
+}
+
+bool TQstDocument::ChangedOnDisk() const
+{
+    if (m_fileName.isEmpty() || m_disk.path != m_fileName)
+        return false;
+    return stampOf(m_fileName) != m_disk;
+}
+
+void TQstDocument::AcceptDiskState()
+{
+    if (!m_fileName.isEmpty())
+        m_disk = stampOf(m_fileName);
+}
+
+QString TQstDocument::Reload()
+{
+    QList<TCtg> categories;
+    QString error;
+    const TQstFileKind kind = DetectQstFileKind(m_fileName);
+    if (!LoadQstFile(m_fileName, categories, &error))
+        return error; // the document stays as it was
+    m_undo->clear();
+    m_kind = kind;
+    resetCategories(categories);
+    m_disk = stampOf(m_fileName);
     return QString();
 }
 
@@ -178,6 +324,8 @@ void TQstDocument::AddCategory(const QString &name)
 void TQstDocument::RenameCategory(int index, const QString &name)
 {
     const QString old = m_categories.at(index).Name;
+    if (name == old)
+        return;
     push(
         steps::kCategoryRename,
         [this, index, name] {
@@ -213,6 +361,8 @@ void TQstDocument::pushCategoryRemoval(const QString &step, int index)
 
 void TQstDocument::MoveCategory(int from, int to)
 {
+    if (from == to)
+        return;
     push(
         steps::kCategoryMove,
         [this, from, to] {
@@ -230,6 +380,8 @@ void TQstDocument::SortCategories()
     const QList<TCtg> before = m_categories;
     QList<TCtg> after = m_categories;
     ::SortCategories(after);
+    if (after == before)
+        return;
     push(
         steps::kCategorySort,
         [this, after] {
@@ -260,6 +412,8 @@ void TQstDocument::AddQuestion(int category, const TQst &qst)
 void TQstDocument::EditQuestion(int category, int row, const TQst &qst)
 {
     const TQst old = m_categories.at(category).GetQst(row);
+    if (qst == old)
+        return;
     push(
         steps::kQuestionEdit,
         [this, category, row, qst] {
@@ -299,6 +453,8 @@ void TQstDocument::SortQuestions(int category)
     const TCtg before = m_categories.at(category);
     TCtg after = before;
     after.SortQsts();
+    if (after == before)
+        return;
     push(
         steps::kQuestionSort,
         [this, category, after] {
@@ -333,7 +489,7 @@ void TQstDocument::MoveQuestions(int from, const QList<int> &rows, int to, bool 
         });
 }
 
-void TQstDocument::ReceiveCategory(const TCtg &ctg, bool copy)
+void TQstDocument::receiveCategory(const TCtg &ctg, bool copy)
 {
     const int index = CategoryCount();
     push(
@@ -348,12 +504,12 @@ void TQstDocument::ReceiveCategory(const TCtg &ctg, bool copy)
         });
 }
 
-void TQstDocument::GiveCategory(int index)
+void TQstDocument::giveCategory(int index)
 {
     pushCategoryRemoval(steps::kCategoryMove, index);
 }
 
-void TQstDocument::ReceiveQuestions(int category, const QList<TQst> &questions, bool copy)
+void TQstDocument::receiveQuestions(int category, const QList<TQst> &questions, bool copy)
 {
     pushQuestionAppend(copy ? steps::QuestionCopy(questions.size()) : steps::QuestionMove(questions.size()), category,
                        questions);
@@ -379,15 +535,9 @@ void TQstDocument::pushQuestionAppend(const QString &step, int category, const Q
         });
 }
 
-void TQstDocument::GiveQuestions(int category, const QList<int> &rows, bool copy)
+void TQstDocument::giveQuestions(int category, const QList<int> &rows)
 {
     const QList<int> sorted = sortedRows(rows);
-    if (copy) {
-        push(
-            steps::QuestionCopy(sorted.size()), [category, sorted] { return TPlace{category, sorted}; },
-            [category, sorted] { return TPlace{category, sorted}; });
-        return;
-    }
     pushQuestionRemoval(steps::QuestionMove(sorted.size()), category, sorted);
 }
 
@@ -481,6 +631,35 @@ QList<TQst> TQstDocument::questionsAt(int category, const QList<int> &rows) cons
     return questions;
 }
 
+// --- messages -------------------------------------------------------------------------------
+
+QString FileChangedMessage(const QString &path, bool modified)
+{
+    QString text = path
+                   + QStringLiteral("\r\n\r\nA fájlt egy másik program megváltoztatta, mióta itt megnyitotta vagy "
+                                    "mentette.\r\nBetölti újra a lemezen lévő változatot?");
+    if (modified)
+        text += QStringLiteral("\r\n\r\nIgen: az itt végzett, még nem mentett módosítások elvesznek.\r\n"
+                               "Nem: az itteni változat marad, és a következő mentés felülírja a fájlt.");
+    else
+        text += QStringLiteral("\r\n\r\nNem: az itteni változat marad, és a következő mentés felülírja a fájlt.");
+    return text;
+}
+
+QString FileDeletedMessage(const QString &path)
+{
+    return path
+           + QStringLiteral("\r\n\r\nA fájlt egy másik program törölte vagy átnevezte. A dokumentum nyitva marad; "
+                            "a következő mentés újra létrehozza a fájlt.");
+}
+
+QString OverwriteChangedFileMessage(const QString &path)
+{
+    return path
+           + QStringLiteral("\r\n\r\nA fájlt egy másik program megváltoztatta vagy törölte, mióta itt megnyitotta "
+                            "vagy mentette.\r\nMenti a fájlba az itteni változatot?");
+}
+
 // --- drops ------------------------------------------------------------------------------------
 
 TDropResult DropCategory(TQstDocument &source, int category, TQstDocument &target, int row, bool copy)
@@ -489,7 +668,7 @@ TDropResult DropCategory(TQstDocument &source, int category, TQstDocument &targe
         return TDropResult::Nothing;
     if (&target == &source) {
         // Within its own list a category is always moved, to the place of the item it lands on.
-        if (row < 0 || row >= source.CategoryCount())
+        if (row < 0 || row >= source.CategoryCount() || row == category)
             return TDropResult::Nothing;
         source.MoveCategory(category, row);
         return TDropResult::Done;
@@ -497,9 +676,12 @@ TDropResult DropCategory(TQstDocument &source, int category, TQstDocument &targe
     if (target.Kind() != source.Kind())
         return TDropResult::Incompatible;
     // Another document gets a copy of its own, at the end of its list wherever it was dropped.
-    target.ReceiveCategory(source.CategoryAt(category), copy);
-    if (!copy)
-        source.GiveCategory(category);
+    // A copy leaves the source as it was, and only the target records it.
+    target.receiveCategory(source.CategoryAt(category), copy);
+    if (!copy) {
+        source.giveCategory(category);
+        TQstDocument::linkLastSteps(source, target);
+    }
     return TDropResult::Done;
 }
 
@@ -522,7 +704,10 @@ TDropResult DropQuestions(TQstDocument &source, int category, const QList<int> &
     QList<TQst> questions;
     for (int r : sortedRows(rows))
         questions << source.CategoryAt(category).GetQst(r);
-    target.ReceiveQuestions(row, questions, copy);
-    source.GiveQuestions(category, rows, copy);
+    target.receiveQuestions(row, questions, copy);
+    if (!copy) {
+        source.giveQuestions(category, rows);
+        TQstDocument::linkLastSteps(source, target);
+    }
     return TDropResult::Done;
 }

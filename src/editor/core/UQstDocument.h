@@ -6,6 +6,7 @@
 #include "UCtg.h"
 #include "UQstFile.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -13,6 +14,7 @@
 #include <functional>
 
 class QUndoStack;
+enum class TDropResult;
 class TExportFormat;
 class TImportFormat;
 
@@ -45,7 +47,8 @@ public:
     void SetKind(TQstFileKind kind) { m_kind = kind; }
     // Full path of the document's file; empty for a new or imported document.
     const QString &FileName() const { return m_fileName; }
-    void SetFileName(const QString &path) { m_fileName = path; }
+    // The file as it stands at `path` is the one the document knows from here on.
+    void SetFileName(const QString &path);
 
     const QList<TCtg> &Categories() const { return m_categories; }
     int CategoryCount() const { return static_cast<int>(m_categories.size()); }
@@ -73,6 +76,14 @@ public:
     // file). After a failure the part read stays, unmodified, when the format keeps one.
     QString Import(const TImportFormat &format, const QString &path);
 
+    // Another program may write the same file. True when the file at FileName() is no longer the
+    // one the document last read or wrote: changed, replaced or deleted since.
+    bool ChangedOnDisk() const;
+    // The file as it now stands counts as known: the author keeps their own version.
+    void AcceptDiskState();
+    // Reads the document's file again; the history goes, and the document is not modified.
+    QString Reload();
+
     // Changes, each one step of the history. Callers pass valid indexes.
     void AddCategory(const QString &name);
     void RenameCategory(int index, const QString &name);
@@ -90,16 +101,14 @@ public:
     // removed from category `from`: one step.
     void MoveQuestions(int from, const QList<int> &rows, int to, bool copy);
 
-    // The halves of a drag between two documents, one step in each.
-    // A category arriving from another document, appended at the end.
-    void ReceiveCategory(const TCtg &ctg, bool copy);
-    // A category that went to another document.
-    void GiveCategory(int index);
-    // Questions arriving from another document, appended to the category.
-    void ReceiveQuestions(int category, const QList<TQst> &questions, bool copy);
-    // Questions that went to another document: removed, unless `copy`. A copy changes nothing
-    // here but still counts as a step, so the document shows that something left it.
-    void GiveQuestions(int category, const QList<int> &rows, bool copy);
+    // Undo and redo of the document's history. A move between two documents is a step in each of
+    // them, and either one undone or redone takes the other along; such a step waits while the
+    // other half cannot follow. The reason then, empty when the step can be taken.
+    QString UndoBlock() const;
+    QString RedoBlock() const;
+    // Nothing happens while the step is held back.
+    void Undo();
+    void Redo();
 
 signals:
     void categoryInserted(int index);
@@ -115,6 +124,9 @@ signals:
     void questionsReordered(int category);
     void questionEdited(int category, int row);
     void modifiedChanged(bool modified);
+    // A step of this document lost the other half it moves together with: the other document
+    // closed, or dropped the step from its history.
+    void undoBlockChanged();
     // After an undo or a redo: the category the step touched (-1 for none) and the questions
     // it brought back or changed there, so that a window can show them.
     void changeShown(int category, const QList<int> &rows);
@@ -125,6 +137,22 @@ private:
         QList<int> rows;
     };
     class TCommand;
+    struct TLink;
+    friend TDropResult DropCategory(TQstDocument &, int, TQstDocument &, int, bool);
+    friend TDropResult DropQuestions(TQstDocument &, int, const QList<int> &, TQstDocument &, int, bool);
+    // The last steps of the two documents become the halves of one move.
+    static void linkLastSteps(TQstDocument &giver, TQstDocument &receiver);
+    TCommand *commandAt(int index) const;
+
+    // The halves of a drag between two documents. Only a move changes the document it leaves.
+    // A category arriving from another document, appended at the end.
+    void receiveCategory(const TCtg &ctg, bool copy);
+    // A category that went to another document.
+    void giveCategory(int index);
+    // Questions arriving from another document, appended to the category.
+    void receiveQuestions(int category, const QList<TQst> &questions, bool copy);
+    // Questions that went to another document.
+    void giveQuestions(int category, const QList<int> &rows);
     // Runs `redo` now as a step named `text`; `undo` reverts it. Each tells where to look.
     void push(const QString &text, std::function<TPlace()> redo, std::function<TPlace()> undo);
     void pushCategoryRemoval(const QString &step, int index);
@@ -142,15 +170,38 @@ private:
     void setQuestion(int category, int row, const TQst &qst);
     QList<TQst> questionsAt(int category, const QList<int> &rows) const;
 
+    // What a file looked like when the document last read or wrote it.
+    struct TDiskStamp {
+        QString path;
+        bool exists = false;
+        qint64 size = -1;
+        QDateTime modified;
+        QDateTime changed;
+        bool operator==(const TDiskStamp &) const = default;
+    };
+    static TDiskStamp stampOf(const QString &path);
+
     TQstFileKind m_kind = fkNormal;
+    TDiskStamp m_disk;
     QString m_fileName;
     QList<TCtg> m_categories;
     QUndoStack *m_undo;
 };
 
+// What the document window says when another program changed its file, the full path first.
+// Asked when the change is noticed: read the file again (Yes) or keep this version (No).
+QString FileChangedMessage(const QString &path, bool modified);
+QString FileDeletedMessage(const QString &path);
+// Asked before a save would write over a file changed since.
+QString OverwriteChangedFileMessage(const QString &path);
+
 // A drag that ends on a category list, carried out between the two documents (the same one
 // for a drag within a list). `row` is the category item the drop landed on, -1 for none.
 enum class TDropResult { Done, Nothing, Incompatible };
+// Why a step of a move between documents waits, shown beside the step's name.
+inline const QString kMoveOtherClosed = QStringLiteral("a másik fájl bezárva");
+inline const QString kMoveOtherLost = QStringLiteral("a másik fájlban már nem érhető el");
+inline const QString kMoveOtherChanged = QStringLiteral("a másik fájlban azóta más is változott");
 inline const QString kIncompatibleDropText = QStringLiteral(
     "A Drag and Drop művelet végrehajtása nem lehetséges.\r\n"
     "A két fájl (kvízkérdések<->sorkérdések) nem kompatibilis egymással.");

@@ -188,6 +188,7 @@ TPastedQst questionOf(const QStringList &lines, bool stripPrefixes)
         if (line.startsWith(QLatin1Char('&'))) {
             line.remove(0, 1);
             result.marked = i;
+            ++result.marks;
         }
         result.fields.answer(i) = stripPrefixes ? StripAnswerPrefix(line) : line;
     }
@@ -231,9 +232,12 @@ TPastedQstList ParsePastedQuestionList(const QString &text, TQstFileKind kind)
     for (qsizetype i = 0; i < blocks.size(); ++i) {
         const TPastedQst pasted = questionOf(blocks.at(i), !own);
         QStringList problems = QstTextProblems(pasted.fields);
-        // An ordering question has no mark: one that came from a quiz file loses it.
         if (kind == fkNormal && pasted.marked == 0)
             problems << kNoCorrectAnswer;
+        if (kind == fkNormal && pasted.marks > 1)
+            problems << kSeveralCorrectAnswers;
+        if (kind == fkSort && pasted.marks > 0)
+            problems << kMarkedInOrdering;
         if (!problems.isEmpty()) {
             result.faulty = static_cast<int>(i + 1);
             result.problems = problems;

@@ -24,6 +24,11 @@ bool IsRefusedName(const QString &name);
 // and the four answers as they stand in the edit boxes.
 QStringList QstTextProblems(const TQst &fields);
 inline const QString kNoCorrectAnswer = QStringLiteral("Nincs megadva a helyes válasz.");
+// A pasted question with more than one answer marked, and a marked one pasted among ordering
+// questions, which have none: as a drag between the two kinds of file, it is refused.
+inline const QString kSeveralCorrectAnswers = QStringLiteral("Több válasz is helyesként („&”) van megjelölve.");
+inline const QString kMarkedInOrdering =
+    QStringLiteral("Kvízkérdés („&” jellel megjelölt válasz) nem illeszthető be sorkérdések közé.");
 // The error box's text for the problems: the heading, an empty line and one "- " line each;
 // empty when there are none.
 QString ValidationMessage(const QStringList &problems);
@@ -46,6 +51,7 @@ struct TPastedQst {
     bool valid = false; // false when the text holds no line: the dialog then changes nothing
     TQst fields;        // without any mark
     int marked = 0;     // the last answer line that began with "&", 0 for none
+    int marks = 0;      // how many answer lines began with "&"
 };
 // A question pasted as text: the first line is the question, the next four the answers.
 TPastedQst ParsePastedQuestion(const QString &text);

@@ -25,6 +25,14 @@ QByteArray cp1250(const QString &text)
 class TestCsvImport : public QObject
 {
     Q_OBJECT
+
+    // The quiz export fixture without its last row, a question without a correct answer.
+    static QByteArray exportedQuizRows()
+    {
+        QByteArray bytes = testsupport::readBytes(testsupport::fixture("editor/export/quiz.csv"));
+        bytes.chop(2);
+        return bytes.left(bytes.lastIndexOf('\n') + 1);
+    }
 private slots:
     void exportedDocumentsComeBackTheSame_data()
     {
@@ -34,11 +42,10 @@ private slots:
             << QList<TCtg>{category("Vegyes", {{"Mi a 2 + 2?", "3", "&4", "5; 6", "22"},
                                                {"Ki írta a \"Toldi\"-t?", "&Arany János", "Petőfi", "\"Jókai\"", "Ady"},
                                                {"\"", "a", "b", "c", "&;"}}),
-                           category("Árvíztűrő; \"tükör\"", {{"Első?", "x", "y", "z", "&w"},
-                                                          {"Jelöletlen?", "a", "b", "c", "d"}})}
+                           category("Árvíztűrő; \"tükör\"", {{"Első?", "x", "y", "z", "&w"}})}
             << int(fkNormal);
-        QTest::newRow("quiz: empty texts and blanks at both ends")
-            << QList<TCtg>{category("", {{"", "&", "", " b ", "c"}, {"  q", "a  ", "&  b", "c", "d"}})}
+        QTest::newRow("quiz: blanks at both ends")
+            << QList<TCtg>{category(" K ", {{" q ", "&a ", " x", " b ", "c"}, {"  q", "a  ", "&  b", "c", "d"}})}
             << int(fkNormal);
         QTest::newRow("quiz: a CR inside a text, the only line break a document holds")
             << QList<TCtg>{category("Sorok", {{"egy\rkettő", "&a\rb", "c", "d", "e"}})} << int(fkNormal);
@@ -67,25 +74,34 @@ private slots:
     }
 
     // The export fixtures of the editor's own files: every question and category comes back; only
-    // a category without questions has no row to come back from.
+    // a category without questions has no row to come back from, and a quiz question without a
+    // correct answer, which the question dialog would not take either, is refused by its line.
     void exportFixturesComeBack_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("csv");
         QTest::addColumn<int>("kind");
-        QTest::newRow("quiz") << "editor/export.kvz" << "editor/export/quiz.csv" << int(fkNormal);
-        QTest::newRow("ordering") << "editor/ordering.kvr" << "editor/export/ordering.csv" << int(fkSort);
+        QTest::addColumn<int>("unmarkedLine");
+        QTest::newRow("quiz") << "editor/export.kvz" << "editor/export/quiz.csv" << int(fkNormal) << 4;
+        QTest::newRow("ordering") << "editor/ordering.kvr" << "editor/export/ordering.csv" << int(fkSort) << 0;
     }
     void exportFixturesComeBack()
     {
         QFETCH(QString, file);
         QFETCH(QString, csv);
         QFETCH(int, kind);
+        QFETCH(int, unmarkedLine);
         QList<TCtg> original;
         QVERIFY(LoadQstFile(testsupport::fixture(file), original));
         original.removeIf([](const TCtg &c) { return c.QstCount() == 0; });
         TCsvDocument document;
         const QString error = ImportCsv(testsupport::fixture(csv), document);
+        if (unmarkedLine > 0) {
+            QVERIFY2(error.contains(QStringLiteral("A(z) %1. sor hibás: a(z) 6. mező (helyes válasz) értéke 0")
+                                        .arg(unmarkedLine)),
+                     qPrintable(error));
+            return;
+        }
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(describe(document.Categories), describe(original));
         QCOMPARE(int(document.Kind), kind);
@@ -94,7 +110,7 @@ private slots:
     // The same rows as a spreadsheet or a script may save them.
     void encodingsAndLineEnds_data()
     {
-        const QByteArray exported = testsupport::readBytes(testsupport::fixture("editor/export/quiz.csv"));
+        const QByteArray exported = exportedQuizRows();
         const QByteArray utf8 = DecodeCp1250(exported).toUtf8();
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("Windows-1250, as exported") << exported;
@@ -134,12 +150,12 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         TCsvDocument expected;
-        QVERIFY(ImportCsv(testsupport::fixture("editor/export/quiz.csv"), expected).isEmpty());
+        QVERIFY(ParseCsvImport(exportedQuizRows(), kPath, expected).isEmpty());
         TCsvDocument document;
         const QString error = ParseCsvImport(bytes, kPath, document);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(describe(document.Categories), describe(expected.Categories));
-        QCOMPARE(document.QuestionCount, 4);
+        QCOMPARE(document.QuestionCount, 3);
     }
 
     void malformedRowsNameTheirLine_data()
@@ -171,6 +187,14 @@ private slots:
                                                    << "5. mező (4. válasz) olyan karaktert tartalmaz";
         QTest::newRow("UTF-8 letter the code page lacks") << QString("q;a;b;c;ω;4;Görög\r\n").toUtf8() << 1
                                                           << "„ω” (U+03C9)";
+        // What the question and category dialogs refuse.
+        QTest::newRow("empty answer") << good + "q;a;b;;d;1;K\r\n" << 2 << "a(z) 4. mező (3. válasz) üres.";
+        QTest::newRow("question of blanks") << QByteArray(" \t;a;b;c;d;1;K\r\n") << 1 << "a(z) 1. mező (kérdés) üres.";
+        QTest::newRow("empty category name") << good + "q;a;b;c;d;2; \r\n" << 2 << "a(z) 7. mező (kategória) üres.";
+        QTest::newRow("quiz question without a correct answer")
+            << good + good + "q;a;b;c;d;0;K\r\n" << 3 << "a(z) 6. mező (helyes válasz) értéke 0, pedig";
+        QTest::newRow("unmarked row before the quiz rows")
+            << "q;a;b;c;d;0;K\r\n" + good << 1 << "a(z) 6. mező (helyes válasz) értéke 0, pedig";
         // Lines are counted in the file, the empty ones too.
         QTest::newRow("line numbers count every line")
             << "\r\n" + good + "\n" + good + "q;a;b;c;d;9;K\r\n" << 5 << "értéke „9”";

@@ -167,7 +167,7 @@ private slots:
             TWriteFaultScope fault(TWriteStep::Flush);
             error = ExportToFile(*formats[format], path, quizDocument());
         }
-        QCOMPARE(error, path + "\r\n\r\nA fájl mentése sikertelen.");
+        QCOMPARE(error, path + "\r\n\r\nA fájl mentése sikertelen.\r\n\r\nNincs elég szabad hely a lemezen.");
         QCOMPARE(testsupport::readBytes(path), QByteArray("old"));
     }
 
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(ExportToFile(CsvExportFormat(), path, {c}), path + "\r\n\r\nA fájl mentése sikertelen.");
         QCOMPARE(testsupport::readBytes(path), QByteArray("old"));
         const QString bad = m_dir.filePath("none/x.txt");
-        QCOMPARE(ExportToFile(TxtExportFormat(), bad, quizDocument()), bad + "\r\n\r\nA fájl mentése sikertelen.");
+        QCOMPARE(ExportToFile(TxtExportFormat(), bad, quizDocument()), bad + "\r\n\r\nA fájl mentése sikertelen.\r\n\r\nA mappa, amelybe a fájl kerülne, nem létezik.");
     }
 };
 

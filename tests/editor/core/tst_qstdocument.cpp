@@ -1,6 +1,6 @@
 // The document without windows: every change and its undo give back the exact file, redo after
 // undo, the clean point across save, undo and redo, drags between two documents undone on both
-// sides, and what loading and importing leave behind.
+// sides together, changes that change nothing, and what loading and importing leave behind.
 #include "QstTestSupport.h"
 #include "TestSupport.h"
 #include "UExport.h"
@@ -12,6 +12,7 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <memory>
 
 using Change = std::function<void(TQstDocument &)>;
 Q_DECLARE_METATYPE(Change)
@@ -172,7 +173,7 @@ private slots:
         // A failed save leaves the document modified and the old clean point where it was.
         doc.RenameCategory(0, "Más");
         const QString missing = m_dir.filePath("nincs/ilyen.kvz");
-        QCOMPARE(doc.Save(missing), missing + "\r\n\r\nA fájl mentése sikertelen.");
+        QCOMPARE(doc.Save(missing), missing + "\r\n\r\nA fájl mentése sikertelen.\r\n\r\nA mappa, amelybe a fájl kerülne, nem létezik.");
         QVERIFY(doc.IsModified());
         doc.UndoStack()->undo();
         QVERIFY(!doc.IsModified());
@@ -233,22 +234,180 @@ private slots:
         QCOMPARE(result, TDropResult::Done);
         QCOMPARE(describe(source), sourceAfter);
         QCOMPARE(describe(target), targetAfter);
-        // One step in the target; one in the source unless a category was only copied out of it.
+        // One step in the target; one in the source unless it only gave copies.
         QCOMPARE(target.UndoStack()->count(), 1);
         QCOMPARE(target.UndoStack()->undoText(), step);
-        const bool sourceStep = !(category && copy);
-        QCOMPARE(source.UndoStack()->count(), sourceStep ? 1 : 0);
-        QCOMPARE(source.IsModified(), sourceStep);
-        if (sourceStep)
+        QCOMPARE(source.UndoStack()->count(), copy ? 0 : 1);
+        QCOMPARE(source.IsModified(), !copy);
+        if (!copy)
             QCOMPARE(source.UndoStack()->undoText(), step);
 
-        target.UndoStack()->undo();
+        // Undone in the target, the move goes back in the source too.
+        target.Undo();
         QCOMPARE(bytesOf(target), original);
         QVERIFY(!target.IsModified());
-        if (sourceStep)
-            source.UndoStack()->undo();
         QCOMPARE(bytesOf(source), original);
         QVERIFY(!source.IsModified());
+    }
+
+    void moveBetweenDocumentsGoesBackAndForthWhole_data()
+    {
+        QTest::addColumn<bool>("category");
+        QTest::addColumn<bool>("undoInSource"); // else in the target; the redo and the next undo in the other
+        QTest::newRow("category, undone in the target") << true << false;
+        QTest::newRow("category, undone in the source") << true << true;
+        QTest::newRow("questions, undone in the target") << false << false;
+        QTest::newRow("questions, undone in the source") << false << true;
+    }
+    void moveBetweenDocumentsGoesBackAndForthWhole()
+    {
+        QFETCH(bool, category);
+        QFETCH(bool, undoInSource);
+        TQstDocument source;
+        TQstDocument target;
+        load(source);
+        load(target);
+        const QByteArray original = bytesOf(source);
+        QCOMPARE(category ? DropCategory(source, 0, target, 1, false) : DropQuestions(source, 0, {2, 0}, target, 1, false),
+                 TDropResult::Done);
+        const QByteArray sourceMoved = bytesOf(source);
+        const QByteArray targetMoved = bytesOf(target);
+        TQstDocument &one = undoInSource ? source : target;
+        TQstDocument &other = undoInSource ? target : source;
+        QSignalSpy otherModified(&other, &TQstDocument::modifiedChanged);
+
+        QCOMPARE(one.UndoBlock(), QString());
+        one.Undo();
+        QCOMPARE(bytesOf(source), original);
+        QCOMPARE(bytesOf(target), original);
+        QVERIFY(!source.IsModified());
+        QVERIFY(!target.IsModified());
+        QCOMPARE(otherModified.size(), 1); // the other window's title follows
+
+        other.Redo();
+        QCOMPARE(bytesOf(source), sourceMoved);
+        QCOMPARE(bytesOf(target), targetMoved);
+        QVERIFY(source.IsModified());
+        QVERIFY(target.IsModified());
+
+        other.Undo();
+        QCOMPARE(bytesOf(source), original);
+        QCOMPARE(bytesOf(target), original);
+        QCOMPARE(source.UndoStack()->index(), 0);
+        QCOMPARE(target.UndoStack()->index(), 0);
+    }
+
+    void moveBetweenDocumentsWaitsForItsOtherHalf_data()
+    {
+        QTest::addColumn<bool>("closeSource"); // else the target goes
+        QTest::addColumn<bool>("undoneFirst"); // the move was undone before the window closed
+        QTest::newRow("target closed") << false << false;
+        QTest::newRow("source closed") << true << false;
+        QTest::newRow("target closed after the undo") << false << true;
+        QTest::newRow("source closed after the undo") << true << true;
+    }
+    void moveBetweenDocumentsWaitsForItsOtherHalf()
+    {
+        QFETCH(bool, closeSource);
+        QFETCH(bool, undoneFirst);
+        auto source = std::make_unique<TQstDocument>();
+        auto target = std::make_unique<TQstDocument>();
+        load(*source);
+        load(*target);
+        QCOMPARE(DropCategory(*source, 0, *target, -1, false), TDropResult::Done);
+        if (undoneFirst)
+            source->Undo();
+        TQstDocument &left = closeSource ? *target : *source;
+        QSignalSpy blockChanged(&left, &TQstDocument::undoBlockChanged);
+        (closeSource ? source : target).reset();
+
+        // The half left behind would put the category in both files or in neither: it waits.
+        QCOMPARE(blockChanged.size(), 1);
+        const QByteArray bytes = bytesOf(left);
+        const int index = left.UndoStack()->index();
+        if (undoneFirst) {
+            QCOMPARE(left.RedoBlock(), kMoveOtherClosed);
+            left.Redo();
+        } else {
+            QCOMPARE(left.UndoBlock(), kMoveOtherClosed);
+            left.Undo();
+        }
+        QCOMPARE(bytesOf(left), bytes);
+        QCOMPARE(left.UndoStack()->index(), index);
+    }
+
+    void moveBetweenDocumentsWaitsForLaterChanges()
+    {
+        TQstDocument source;
+        TQstDocument target;
+        load(source);
+        load(target);
+        const QByteArray original = bytesOf(source);
+        QCOMPARE(DropQuestions(source, 0, {1}, target, 1, false), TDropResult::Done);
+        target.AddCategory("Később");
+        // The target's later step comes off first, then the move goes back on both sides.
+        QCOMPARE(source.UndoBlock(), kMoveOtherChanged);
+        source.Undo();
+        QCOMPARE(source.UndoStack()->index(), 1);
+        target.Undo();
+        QCOMPARE(source.UndoBlock(), QString());
+        source.Undo();
+        QCOMPARE(bytesOf(source), original);
+        QCOMPARE(bytesOf(target), original);
+
+        // A new step in the target drops its half of the undone move: the source cannot redo it alone.
+        QSignalSpy blockChanged(&source, &TQstDocument::undoBlockChanged);
+        target.AddCategory("Új");
+        QCOMPARE(blockChanged.size(), 1);
+        QCOMPARE(source.RedoBlock(), kMoveOtherLost);
+        source.Redo();
+        QCOMPARE(bytesOf(source), original);
+    }
+
+    void changesThatChangeNothing_data()
+    {
+        QTest::addColumn<Change>("prepare"); // brings the document where the change changes nothing
+        QTest::addColumn<Change>("change");
+        const Change none = [](TQstDocument &) {};
+        QTest::newRow("question dialog confirmed without a change")
+            << none << Change([](TQstDocument &d) { d.EditQuestion(0, 1, d.CategoryAt(0).GetQst(1)); });
+        QTest::newRow("category renamed to its own name")
+            << none << Change([](TQstDocument &d) { d.RenameCategory(1, "Földrajz"); });
+        QTest::newRow("category dropped on itself")
+            << none << Change([](TQstDocument &d) { QCOMPARE(DropCategory(d, 1, d, 1, false), TDropResult::Nothing); });
+        QTest::newRow("sorted categories sorted") << Change([](TQstDocument &d) { d.SortCategories(); })
+                                                  << Change([](TQstDocument &d) { d.SortCategories(); });
+        QTest::newRow("sorted questions sorted") << Change([](TQstDocument &d) { d.SortQuestions(0); })
+                                                 << Change([](TQstDocument &d) { d.SortQuestions(0); });
+        QTest::newRow("questions copied to another document") << none << Change([](TQstDocument &d) {
+            TQstDocument other;
+            other.Load(testsupport::fixture("editor/quiz.kvz"));
+            QCOMPARE(DropQuestions(d, 0, {0, 1}, other, 1, true), TDropResult::Done);
+            QCOMPARE(other.UndoStack()->count(), 1);
+        });
+        QTest::newRow("category copied to another document") << none << Change([](TQstDocument &d) {
+            TQstDocument other;
+            other.Load(testsupport::fixture("editor/quiz.kvz"));
+            QCOMPARE(DropCategory(d, 0, other, 1, true), TDropResult::Done);
+            QCOMPARE(other.UndoStack()->count(), 1);
+        });
+    }
+    void changesThatChangeNothing()
+    {
+        QFETCH(Change, prepare);
+        QFETCH(Change, change);
+        TQstDocument doc;
+        load(doc);
+        prepare(doc);
+        doc.UndoStack()->setClean();
+        const int steps = doc.UndoStack()->count();
+        const QByteArray before = bytesOf(doc);
+        QSignalSpy modified(&doc, &TQstDocument::modifiedChanged);
+        change(doc);
+        QCOMPARE(bytesOf(doc), before);
+        QCOMPARE(doc.UndoStack()->count(), steps);
+        QVERIFY(!doc.IsModified());
+        QCOMPARE(modified.size(), 0);
     }
 
     void movedQuestionsKeepTheirOrder()
@@ -302,6 +461,38 @@ private slots:
         QCOMPARE(bytesOf(target), targetBytes);
         QCOMPARE(source.UndoStack()->count(), 0);
         QCOMPARE(target.UndoStack()->count(), 0);
+    }
+
+    // Hungarian order whatever the locale: "ó" before "p", and "cs" a letter of its own after "c".
+    void sortingFollowsTheHungarianAlphabet_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("C") << QLocale::c();
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("Hungarian") << QLocale(QLocale::Hungarian, QLocale::Hungary);
+    }
+    void sortingFollowsTheHungarianAlphabet()
+    {
+        QFETCH(QLocale, locale);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        TQstDocument doc;
+        for (const char *name : {"Hány perc", "Csillagászat", "Hány óra", "Cukrászat"})
+            doc.AddCategory(QString::fromUtf8(name));
+        for (const char *question : {"Hány perc?", "Csillag?", "Hány óra?", "Cukor?"})
+            doc.AddQuestion(0, TQst{QString::fromUtf8(question), "&a", "b", "c", "d"});
+        doc.SortQuestions(0);
+        doc.SortCategories();
+        QLocale::setDefault(before);
+        const QStringList expected{"Cukrászat", "Csillagászat", "Hány óra", "Hány perc"};
+        QStringList names;
+        for (const TCtg &c : doc.Categories())
+            names << c.Name;
+        QCOMPARE(names, expected);
+        QStringList questions;
+        for (const TQst &q : doc.CategoryAt(3).questions()) // "Hány perc"
+            questions << q.Question;
+        QCOMPARE(questions, (QStringList{"Cukor?", "Csillag?", "Hány óra?", "Hány perc?"}));
     }
 
     void loadFailureKeepsWhatWasRead()

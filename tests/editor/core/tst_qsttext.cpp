@@ -130,9 +130,12 @@ private slots:
         QTest::newRow("own copy, CR LF, texts as they stand") << own << int(fkNormal) << copied << 0;
         QTest::newRow("own copy, LF") << QString(own).replace("\r\n", "\n") << int(fkNormal) << copied << 0;
         QTest::newRow("own copy, CR") << QString(own).replace("\r\n", "\r") << int(fkNormal) << copied << 0;
-        QTest::newRow("own copy into an ordering document loses the marks")
-            << own << int(fkSort)
-            << QList<TQst>{qst(" q1 ", "a", "b ", "c", "d"), qst("q2", "e", "f", "g", "A: h")} << 0;
+        // As a drag between the two kinds of file: refused, not turned into an order.
+        QTest::newRow("own copy of quiz questions into an ordering document") << own << int(fkSort) << QList<TQst>()
+                                                                             << 1;
+        QTest::newRow("two answers marked") << "q\n&a\nb\n&c\nd" << int(fkNormal) << QList<TQst>() << 1;
+        QTest::newRow("second question with two marks")
+            << "q1\n&a\nb\nc\nd\n\nq2\n&e\n&f\ng\nh" << int(fkNormal) << QList<TQst>() << 2;
         QTest::newRow("hand-written, letters and marks, blank line between")
             << "Első?\nA: egy\n&B: kettő\nC: három\nD: négy\n\n  Második?\n&a:x\nb:y\nc:z\nd:w\n"
             << int(fkNormal)
@@ -161,13 +164,31 @@ private slots:
             QCOMPARE(pasted.questions, questions);
     }
 
+    void pasteQuestionListMessage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("short of answers")
+            << "q1\n&a\nb\nc\nd\n\nq2\ne\nf\n" << int(fkNormal)
+            << "A kérdések nem illeszthetők be: a vágólapon lévő 2. kérdés hibás.\r\n\r\n"
+               "Hibát találtam:\r\n\r\n- Hiányzik a 3. válasz.\r\n- Hiányzik a 4. válasz.\r\n"
+               "- Nincs megadva a helyes válasz.";
+        QTest::newRow("two marks") << "q\n&a\n&b\nc\nd" << int(fkNormal)
+                                   << "A kérdések nem illeszthetők be: a vágólapon lévő 1. kérdés hibás.\r\n\r\n"
+                                      "Hibát találtam:\r\n\r\n- Több válasz is helyesként („&”) van megjelölve.";
+        QTest::newRow("quiz question among ordering questions")
+            << "q\na\n&b\nc\nd" << int(fkSort)
+            << "A kérdések nem illeszthetők be: a vágólapon lévő 1. kérdés hibás.\r\n\r\n"
+               "Hibát találtam:\r\n\r\n- Kvízkérdés („&” jellel megjelölt válasz) nem illeszthető be sorkérdések "
+               "közé.";
+    }
     void pasteQuestionListMessage()
     {
-        const TPastedQstList pasted = ParsePastedQuestionList("q1\n&a\nb\nc\nd\n\nq2\ne\nf\n", fkNormal);
-        QCOMPARE(PastedQstListMessage(pasted),
-                 QString("A kérdések nem illeszthetők be: a vágólapon lévő 2. kérdés hibás.\r\n\r\n"
-                         "Hibát találtam:\r\n\r\n- Hiányzik a 3. válasz.\r\n- Hiányzik a 4. válasz.\r\n"
-                         "- Nincs megadva a helyes válasz."));
+        QFETCH(QString, text);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QCOMPARE(PastedQstListMessage(ParsePastedQuestionList(text, TQstFileKind(kind))), message);
     }
 
     void copyAsQuestionPastesBack()
