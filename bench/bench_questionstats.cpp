@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
         [&] {
             QSqlQuery q(plain);
             q.setForwardOnly(true);
-            q.exec(QStringLiteral("SELECT text_key, COUNT(*), SUM(answer > 0), SUM(correct), SUM(time_ms), MIN(file)"
+            q.exec(QStringLiteral("SELECT text_key, COUNT(*), SUM(answer > 0), SUM(correct), SUM(time_ms), AVG(level)"
                                   " FROM answers GROUP BY text_key"));
             quint64 rows = 0;
             while (q.next())
@@ -62,6 +62,7 @@ int main(int argc, char *argv[])
         },
         5);
     plain.close();
+    plain = QSqlDatabase(); // the connection is removed below, with no handle left on it
     statsSum.print("rows listed");
     plainSum.print("keys grouped");
     std::printf("  plain grouping query: %.2f ms\n", plainMs);

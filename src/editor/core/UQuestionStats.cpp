@@ -76,7 +76,7 @@ QList<TQuestionStatsRow> BuildQuestionStats(const QList<TCtg> &categories, int d
             row.Category = c;
             row.Row = q;
             row.Question = text;
-            row.Level = documentLevel > 0 ? documentLevel : found->FileLevel;
+            row.Level = documentLevel > 0 ? documentLevel : found->Level;
             row.Asked = found->Asked;
             row.Answers = found->Answers;
             row.Right = found->Right;

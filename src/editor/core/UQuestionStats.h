@@ -39,7 +39,7 @@ struct TQuestionStatsRow {
     int Category = 0;  // where the document holds it
     int Row = 0;
     QString Question;  // as the document shows it
-    int Level = 0;     // of the document, else of the file the games drew it from; 0 unknown
+    int Level = 0;     // of the document, else the one the games asked it at; 0 unknown
     int Asked = 0;     // times the game put it
     int Answers = 0;   // times it was answered (a stop on it is none)
     int Right = 0;

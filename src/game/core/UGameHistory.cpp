@@ -42,7 +42,7 @@ const char *const kSchema[] = {
     " category TEXT NOT NULL, answer INTEGER NOT NULL, correct INTEGER NOT NULL, time_ms INTEGER NOT NULL,"
     " lifelines INTEGER NOT NULL DEFAULT 0)",
     "CREATE INDEX answers_game ON answers(game, seq)",
-    "CREATE INDEX answers_text ON answers(text_key)",
+    "CREATE INDEX answers_text ON answers(text_key, answer, correct, time_ms, level)",
     "CREATE INDEX games_player ON games(player)",
 };
 
@@ -60,7 +60,7 @@ const char *const kUpgradeFrom1[] = {
     " THEN 1 ELSE 2 END",
     "DROP TABLE lifelines",
     "CREATE INDEX IF NOT EXISTS answers_game ON answers(game, seq)",
-    "CREATE INDEX IF NOT EXISTS answers_text ON answers(text_key)",
+    "CREATE INDEX IF NOT EXISTS answers_text ON answers(text_key, answer, correct, time_ms, level)",
     "CREATE INDEX IF NOT EXISTS games_player ON games(player)",
 };
 
@@ -435,9 +435,10 @@ QHash<quint32, TQuestionTally> TGameHistory::QuestionTallies() const
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.setForwardOnly(true);
     // A stopped game's last question was asked but not answered: its time says nothing either.
+    // The index on the key holds every column read here: one walk of it, no sorting.
     if (!q.exec(QStringLiteral("SELECT text_key, COUNT(*), SUM(answer > 0), SUM(correct),"
-                               " SUM(CASE WHEN answer > 0 THEN time_ms ELSE 0 END), MIN(file) FROM answers"
-                               " GROUP BY text_key"))) {
+                               " SUM(CASE WHEN answer > 0 THEN time_ms ELSE 0 END), ROUND(AVG(level))"
+                               " FROM answers GROUP BY text_key"))) {
         m_lastError = q.lastError().text();
         return tallies;
     }
@@ -447,7 +448,7 @@ QHash<quint32, TQuestionTally> TGameHistory::QuestionTallies() const
         t.Answers = q.value(2).toInt();
         t.Right = q.value(3).toInt();
         t.TotalTimeMs = q.value(4).toLongLong();
-        t.FileLevel = LevelOfQuestionFile(q.value(5).toString());
+        t.Level = q.value(5).toInt();
     }
     return tallies;
 }

@@ -60,7 +60,7 @@ struct TQuestionTally {
     int Answers = 0;
     int Right = 0;
     qint64 TotalTimeMs = 0;
-    int FileLevel = 0; // the level of the file it was drawn from (01_5000.kvz: 1); 0 unknown
+    int Level = 0;     // the ladder level it was asked at, on average
 };
 
 // The version of the layout this program writes; older files are brought up to it when opened.

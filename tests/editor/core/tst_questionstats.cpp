@@ -125,7 +125,7 @@ void TestQuestionStats::statsFromHistoryFile()
     }
     const QList<TCtg> categories = {category(QStringLiteral("Földrajz"), {QStringLiteral("Ismeretlen?"), easy}),
                                     category(QStringLiteral("Természet"), {QStringLiteral("  ") + hard})};
-    // A document without a level in its name takes the level of the file the games drew from.
+    // A document without a level in its name takes the level the games asked its questions at.
     const QList<TQuestionStatsRow> rows = BuildQuestionStats(categories, 0, ReadQuestionTallies(path));
     QCOMPARE(rows.size(), 2);
     const TQuestionStatsRow &e = rows.at(0);

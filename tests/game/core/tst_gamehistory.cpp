@@ -408,7 +408,7 @@ void TestGameHistory::readOnlyChangesNothing()
     QCOMPARE(first.Answers, 1);
     QCOMPARE(first.Right, 1);
     QCOMPARE(first.TotalTimeMs, qint64(1007));
-    QCOMPARE(first.FileLevel, 1);
+    QCOMPARE(first.Level, 1);
     QCOMPARE(tallies.value(0xF0000002u).Right, 0);
     QCOMPARE(tallies.value(0xF0000002u).Answers, 1);
 }
