@@ -5,6 +5,9 @@
 
 #include <QRadialGradient>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace kit;
 
 namespace {
@@ -100,13 +103,22 @@ void figure(QPainter &p, QSize s, const Figure &f)
     bg.setColorAt(0.4, f.clothLight);
     bg.setColorAt(1.0, f.clothDark);
 
-    // Neck behind the collar.
-    QLinearGradient ng(0, H - 70, 0, H - 46);
-    ng.setColorAt(0.0, f.skinDark);
-    ng.setColorAt(1.0, mix(f.skinDark, Qt::black, 0.35));
+    // Neck behind the collar: narrower under the jaw and flaring into the shoulders, in the
+    // shadow of the chin at the top.
+    QPainterPath neck;
+    neck.moveTo(cx - 10.5, H - 78);
+    neck.lineTo(cx + 10.5, H - 78);
+    neck.cubicTo(cx + 10.5, H - 62, cx + 12, H - 54, cx + 19, H - 48);
+    neck.lineTo(cx - 19, H - 48);
+    neck.cubicTo(cx - 12, H - 54, cx - 10.5, H - 62, cx - 10.5, H - 78);
+    neck.closeSubpath();
+    QLinearGradient ng(0, H - 66, 0, H - 48);
+    ng.setColorAt(0.0, mix(f.skinDark, Qt::black, 0.4));
+    ng.setColorAt(0.35, f.skinDark);
+    ng.setColorAt(1.0, mix(f.skinDark, Qt::black, 0.2));
     p.setPen(Qt::NoPen);
     p.setBrush(ng);
-    p.drawRoundedRect(QRectF(cx - 14, H - 76, 28, 30), 6, 6);
+    p.drawPath(neck);
 
     p.setPen(QPen(f.rim, 1.5));
     p.setBrush(bg);
@@ -122,6 +134,18 @@ void figure(QPainter &p, QSize s, const Figure &f)
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xF2, 0xF4, 0xFA));
         p.drawPath(shirt);
+        // The shirt collar closes round the neck, so the neck ends in it rather than in a block.
+        for (int side : {-1, 1}) {
+            QPainterPath collar;
+            collar.moveTo(cx + side * 12, H - 58);
+            collar.lineTo(cx + side * 19, H - 49);
+            collar.lineTo(cx + side * 1.5, H - 42);
+            collar.closeSubpath();
+            p.setPen(QPen(QColor(0xC4, 0xCA, 0xD8), 0.8));
+            p.setBrush(QColor(0xF6, 0xF7, 0xFC));
+            p.drawPath(collar);
+        }
+        p.setPen(Qt::NoPen);
         QPainterPath tie;
         tie.moveTo(cx - 4.5, H - 48);
         tie.lineTo(cx + 4.5, H - 48);
@@ -316,9 +340,17 @@ void figure(QPainter &p, QSize s, const Figure &f)
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(hc.x() - rx + 4, hc.y() - ry - 1, 2 * rx - 8, 2 * ry), 60 * 16, 50 * 16);
     if (f.hairStyle == 1) {
-        // The parting, kept inside the hair.
-        p.setPen(QPen(mix(f.hair, Qt::black, 0.35), 1.2));
-        p.drawLine(QPointF(hc.x() - 9, hc.y() - 22), QPointF(hc.x() - 6, hc.y() - ry - 6));
+        // The parting: a short comb line from the hairline back over the crown that fades out
+        // well inside the hair, so it never reaches the outline.
+        QPainterPath parting;
+        parting.moveTo(hc.x() - 9, hc.y() - 23.5);
+        parting.quadTo(hc.x() - 8.5, hc.y() - 28, hc.x() - 7, hc.y() - ry + 2);
+        QLinearGradient fade(0, hc.y() - 23.5, 0, hc.y() - ry + 2);
+        fade.setColorAt(0.0, mix(f.hair, Qt::white, 0.4));
+        fade.setColorAt(0.7, withAlpha(mix(f.hair, Qt::white, 0.4), 170));
+        fade.setColorAt(1.0, withAlpha(mix(f.hair, Qt::white, 0.4), 0));
+        p.setPen(QPen(QBrush(fade), 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(parting);
     }
     p.restore();
     p.restore();
@@ -380,6 +412,35 @@ void telephone(QPainter &p, QSize s)
     const QColor bodyL(0xFF, 0xB0, 0x60), bodyM(0xFF, 0x88, 0x27), bodyD(0xA8, 0x44, 0x08);
     const QPen edge(QColor(0x40, 0x14, 0x00), 1.6);
 
+    // The coiled cord, drawn first so that its ends lie under the handset and under the side of
+    // the base: it leaves the mouthpiece, hangs in coils left of the base and enters the base low
+    // on its side. Its middle line keeps clear of the base's slanted side.
+    const QPointF from(cx - 38, 72), bend(cx - 68, 98), to(cx - 46, 127);
+    QPainterPath cord;
+    const int steps = 220;
+    const qreal loops = 9, radius = 3.6;
+    for (int i = 0; i <= steps; ++i) {
+        const qreal t = qreal(i) / steps, u = 1 - t;
+        const QPointF c = u * u * from + 2 * u * t * bend + t * t * to;
+        QPointF d = 2 * u * (bend - from) + 2 * t * (to - bend);
+        d /= std::hypot(d.x(), d.y());
+        const QPointF n(-d.y(), d.x());
+        // A coil seen from the side: loops that run a little forward and back along the cord,
+        // straightening out at both ends so the cord meets the handset and the base.
+        const qreal a = qDegreesToRadians(360 * loops * t);
+        const qreal r = radius * std::min({1.0, t / 0.14, (1 - t) / 0.14});
+        const QPointF pt = c + n * (r * std::sin(a)) + d * (r * 0.8 * (std::cos(a) - 1));
+        if (i == 0)
+            cord.moveTo(pt);
+        else
+            cord.lineTo(pt);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x40, 0x14, 0x00), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(cord);
+    p.setPen(QPen(bodyM, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(cord);
+
     // The base.
     QPainterPath base;
     base.moveTo(cx - 34, 74);
@@ -416,14 +477,6 @@ void telephone(QPainter &p, QSize s)
     p.setBrush(bodyM);
     p.drawEllipse(dc, 6, 6);
 
-    // The curly cord.
-    p.setPen(QPen(QColor(0x40, 0x14, 0x00), 2));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath cord;
-    cord.moveTo(cx - 44, 120);
-    for (int i = 0; i < 6; ++i)
-        cord.cubicTo(cx - 56 - (i % 2) * 4, 112 - i * 6, cx - 60, 108 - i * 6, cx - 52 + (i % 2) * 3, 106 - i * 7);
-    p.drawPath(cord);
 
     // The handset, lifted a little and tilted.
     p.save();

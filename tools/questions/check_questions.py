@@ -5,10 +5,11 @@ For every level file it checks that the shipped data/kerdesek/*.kvz is what make
 builds from tools/questions/, then, question by question: four non-empty answers that differ,
 exactly one correct answer, a question that ends with "?", no question asked twice in the whole
 set (after normalisation), no key fact asked twice (the correct answer together with a named thing
-of the question, or a quoted saying whose meaning is asked, in any inflected form), texts that fit the game's panels, and the style rules of STYLE.md that
-a program can see.  Per level it checks the number of questions, the share of questions whose
-strictly longest answer is the correct one, the spread of the correct answer over the four places,
-the categories every level must have and the share of each templated pattern (PATTERNS).  Prints every fault and exits with 1 if there was one.
+of the question, or a quoted saying whose meaning is asked, in any inflected form), texts that fit
+the game's panels, and the style rules of STYLE.md that a program can see.  Per level it checks the
+number of questions, the share of questions whose strictly longest answer is the correct one, the
+spread of the correct answer over the four places, the categories every level must have and the
+share of each templated pattern (PATTERNS).  Prints every fault and exits with 1 if there was one.
 
 The blind placements of tools/questions/placements.tsv (key TAB placement 1–15, the key being
 question_key() of the question) are read too: a line that is not one is a fault; --placements
@@ -348,7 +349,7 @@ def placement_faults(rows):
     """What keeps the ladder from climbing: a level whose mean is not above the nearest placed level
     below it, a level with too few placements near it, a judged level with no placements."""
     faults, below = [], None
-    for level, _, placed, mean, within in rows:
+    for level, _, _, mean, within in rows:
         if mean is None:
             if level in PLACED_LEVELS:
                 faults.append(f"level {level}: no blind placements")
@@ -441,10 +442,11 @@ def main(argv=None):
             if key in seen:
                 faults.append(f"{q.where()}: asked already at {seen[key]}: {q.text}")
             seen.setdefault(key, q.where())
-            earlier = {facts.find(fact) for fact in fact_keys(q)} - {None, seen[key]}
+            keys = fact_keys(q)
+            earlier = {facts.find(fact) for fact in keys} - {None, seen[key]}
             if earlier:
                 faults.append(f"{q.where()}: the same fact as at {min(earlier)}: {q.text}")
-            for fact in fact_keys(q):
+            for fact in keys:
                 facts.add(fact, q.where())
         if len(questions) < least:
             faults.append(f"{name}: {len(questions)} questions, at least {least} wanted")
