@@ -21,7 +21,11 @@ int main(int argc, char *argv[])
 
     TMainStartup startup;
     startup.Arguments = app.arguments().mid(1);
+    const bool hostMode = startup.Arguments.removeAll(QStringLiteral("--host")) > 0;
     TfrmMain window(startup);
-    window.show();
+    if (hostMode)
+        window.StartHostMode();
+    else
+        window.show();
     return app.exec();
 }
