@@ -250,7 +250,8 @@ void TAudienceBoard::PaintBoard(QPainter &painter)
     }
     PaintLadder(painter);
 
-    if (m_chart) {
+    // The prize, once it comes, stands where the chart stood.
+    if (m_chart && m_prize < 0) {
         QImage chart(kAudienceChartWidth, kAudienceChartHeight, QImage::Format_RGB32);
         chart.fill(Qt::black);
         QPainter chartPainter(&chart);
