@@ -5,6 +5,7 @@
 #include "UGameAccessible.h"
 #include "UGamePictures.h"
 #include "UGameSounds.h"
+#include "UHostConsole.h"
 #include "UImage.h"
 #include "UMaker.h"
 #include "UMessages.h"
@@ -184,6 +185,8 @@ TfrmMain::TfrmMain(const TMainStartup &startup, QWidget *parent)
 
 TfrmMain::~TfrmMain()
 {
+    // A show still running uses this window's settings and sound: it goes first.
+    delete m_hostConsole.data();
     FormDestroy();
     SetDialogHost(nullptr);
 }
@@ -373,6 +376,7 @@ void TfrmMain::CreateMenu()
     miGame->setObjectName(QStringLiteral("miGame"));
     add(miGame, &miStart, "miStart", "&FORINTOSZ akarok lenni! - új játék", QKeySequence(Qt::Key_F7), "newgame");
     add(miGame, &miStop, "miStop", "Játék &befejezése", QKeySequence(Qt::Key_F8), "stopgame");
+    add(miGame, &miHostMode, "miHostMode", "&Műsorvezetői mód");
     miGame->addSeparator();
     add(miGame, &miOpen, "miOpen", "M&egnyitás...", QKeySequence(Qt::CTRL | Qt::Key_O), "open");
     add(miGame, &miSave, "miSave", "Me&ntés...", QKeySequence(Qt::CTRL | Qt::Key_S), "save");
@@ -483,7 +487,12 @@ void TfrmMain::FormCreate(const TMainStartup &startup)
     if (startup.Sounds) {
         Sounds = startup.Sounds;
     } else {
-        m_gameSounds = std::make_unique<TGameSounds>(Options, [this] { return m_session ? m_session->Level() : 0; },
+        m_gameSounds = std::make_unique<TGameSounds>(Options, [this] {
+            // A show's level decides the music while the host mode runs.
+            if (m_hostConsole)
+                return m_hostConsole->Show().Session().Level();
+            return m_session ? m_session->Level() : 0;
+        },
                                                      this, startup.SoundOutput);
         Sounds = m_gameSounds.get();
     }
@@ -865,6 +874,8 @@ void TfrmMain::MenuItemClick(QAction *item)
         NewGame();
     else if (item == miStop)
         StopGame();
+    else if (item == miHostMode)
+        StartHostMode();
     else if (item == miOpen)
         OpenGameCommand();
     else if (item == miSave)

@@ -18,6 +18,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -29,6 +30,7 @@ class QLabel;
 class QMenu;
 class QSettings;
 class TGameSounds;
+class THostConsole;
 class TSoundInterface;
 class TImage;
 class TMoneyGrid;
@@ -136,6 +138,7 @@ public:
     QMenu *miGame = nullptr;
     QAction *miStart = nullptr;
     QAction *miStop = nullptr;
+    QAction *miHostMode = nullptr;
     QAction *miOpen = nullptr;
     QAction *miSave = nullptr;
     QAction *miCopy = nullptr;
@@ -216,6 +219,10 @@ public:
     // Loads a saved game as the open command does once its file is chosen; also the saved game
     // named on the command line, once the window has shown.
     void OpenGameFile(const QString &path);
+    // The host mode takes over between games: this window hides while the host's console and the
+    // audience board run a show, and comes back when the console closes.
+    void StartHostMode();
+    THostConsole *HostConsole() const;
 
 public slots:
     void Timer1Timer();
@@ -301,4 +308,5 @@ private:
     bool m_doublePictures = false;
     std::optional<TAudienceVotes> m_chartVotes;
     TWindowPlacement m_placementBeforeFullScreen;
+    QPointer<THostConsole> m_hostConsole;
 };

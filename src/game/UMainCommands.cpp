@@ -9,6 +9,7 @@
 #include "UImage.h"
 #include "UGameAbout.h"
 #include "UHighScore.h"
+#include "UHostConsole.h"
 #include "ULog.h"
 #include "UOptions.h"
 #include "UReadMe.h"
@@ -131,4 +132,25 @@ void TfrmMain::ApplySettingsDialog()
     ApplyAnswerColors();
     // The board takes the size chosen on the display page at once.
     LayoutBoard();
+}
+
+void TfrmMain::StartHostMode()
+{
+    if (m_hostConsole || m_session->Phase() != TGamePhase::Idle)
+        return;
+    Sounds->StopAllSounds();
+    auto *console = new THostConsole(Options, *Sounds, AppDir);
+    m_hostConsole = console;
+    connect(console, &THostConsole::Left, this, [this] {
+        m_hostConsole = nullptr;
+        show();
+    });
+    hide();
+    console->show();
+    console->PlaceBoard();
+}
+
+THostConsole *TfrmMain::HostConsole() const
+{
+    return m_hostConsole;
 }

@@ -158,6 +158,7 @@ void TfrmMain::ShowIdleBoard(bool title)
     PanelPercent->hide();
 
     miStart->setEnabled(true);
+    miHostMode->setEnabled(true);
     miStop->setEnabled(false);
     miSave->setEnabled(false);
     miCopy->setEnabled(false);
@@ -197,6 +198,7 @@ void TfrmMain::ShowGameBoard(bool clockVisible)
     ImageOutOfGame->setVisible(!SmallScreen);
 
     miStart->setEnabled(false);
+    miHostMode->setEnabled(false);
     miStop->setEnabled(true);
     miSave->setEnabled(true);
 

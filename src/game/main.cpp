@@ -17,6 +17,8 @@ TCommandLineSyntax GameCommandLine()
     syntax.Program = QStringLiteral("zorbel");
     syntax.Arguments = QStringLiteral("[NOSOUND] [MENTETT_JÁTÉK.kvs]");
     syntax.Summary = QStringLiteral("ZORBEL, magyar kvízjáték.");
+    syntax.Options = {{QStringLiteral("--host"),
+                       QStringLiteral("műsorvezetői mód: vezérlőpult és külön tábla a közönségnek")}};
     // The sound switches are read among the arguments, with or without "-" before them.
     syntax.OwnSwitch = [](const QString &argument) { return ParseSwitch(argument, SwitchNames) != 0; };
     syntax.Notes = {QStringLiteral("NOSOUND, SAFE vagy SAFEMODE első argumentumként (kis- vagy nagybetűvel,"),
@@ -49,7 +51,11 @@ int main(int argc, char *argv[])
 
     TMainStartup startup;
     startup.Arguments = line.Arguments;
+    const bool hostMode = line.has(QStringLiteral("--host"));
     TfrmMain window(startup);
-    window.show();
+    if (hostMode)
+        window.StartHostMode();
+    else
+        window.show();
     return app.exec();
 }

@@ -289,6 +289,7 @@ void TestMainWindow::menuItems_data()
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::newRow("miStart") << "miStart" << "&FORINTOSZ akarok lenni! - új játék" << QKeySequence(Qt::Key_F7);
     QTest::newRow("miStop") << "miStop" << "Játék &befejezése" << QKeySequence(Qt::Key_F8);
+    QTest::newRow("miHostMode") << "miHostMode" << "&Műsorvezetői mód" << QKeySequence();
     QTest::newRow("miOpen") << "miOpen" << "M&egnyitás..." << QKeySequence(Qt::CTRL | Qt::Key_O);
     QTest::newRow("miSave") << "miSave" << "Me&ntés..." << QKeySequence(Qt::CTRL | Qt::Key_S);
     QTest::newRow("miCopy") << "miCopy" << "&Vágólapra másol" << QKeySequence(Qt::CTRL | Qt::Key_C);
@@ -333,7 +334,7 @@ void TestMainWindow::menuSeparators()
         return out;
     };
     QCOMPARE(main->miGame->title(), QStringLiteral("&Játék"));
-    QCOMPARE(layout(main->miGame), (QStringList{"miStart", "miStop", "-", "miOpen", "miSave", "-", "miCopy", "-",
+    QCOMPARE(layout(main->miGame), (QStringList{"miStart", "miStop", "miHostMode", "-", "miOpen", "miSave", "-", "miCopy", "-",
                                                 "miHighScore", "miLog", "-", "miExit"}));
     QCOMPARE(main->miHelps->title(), QStringLiteral("S&egítségek"));
     QCOMPARE(layout(main->miHelps), (QStringList{"miHelp5050", "miHelpPhone", "miHelpPublic"}));

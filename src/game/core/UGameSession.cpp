@@ -4,6 +4,14 @@
 
 #include <QDateTime>
 
+#include <utility>
+
+namespace {
+// The opening of a host's game says whose game it was; it goes after "Új játék".
+const QString kHostLogLine = QStringLiteral("Műsorvezetői mód (a játék nem kerül a dicsőségtáblára)");
+constexpr int kHostLogLineIndex = 3;
+} // namespace
+
 TGameSession::TGameSession(TGameView &view, TSoundInterface &sounds, TOptions &options, QString appDir)
     : m_view(view), m_sounds(sounds), m_options(options), m_appDir(std::move(appDir))
 {
@@ -58,6 +66,8 @@ void TGameSession::Reset()
     m_blinkStep = 0;
     m_fiftyUsedNow = false;
     m_answersInPlay = AllAnswersEnabled;
+    m_hold = THostHold::None;
+    m_topPrizeEnd = false;
 
     for (int lifeline = 1; lifeline <= 3; ++lifeline)
         SetLifeline(lifeline, false);
@@ -116,19 +126,29 @@ void TGameSession::Start(const SavedGameState &state, bool loaded, const QString
 
     m_bank.UsedQuestions.clear();
     m_log.ClearLog();
-    m_log.AddLogLines(LogOpeningLines(loaded, fileName, QDateTime::currentDateTime()));
+    QStringList opening = LogOpeningLines(loaded, fileName, QDateTime::currentDateTime());
+    if (m_hostShow)
+        opening.insert(kHostLogLineIndex, kHostLogLine);
+    m_log.AddLogLines(opening);
 
     m_record = TGameRecord();
-    m_record.Mode = static_cast<THistoryMode>(m_bank.GameMode);
+    m_record.Mode = m_hostShow ? THistoryMode::Host : static_cast<THistoryMode>(m_bank.GameMode);
     m_record.Loaded = loaded;
     m_record.Folder = m_bank.GameMode == gmDataFile ? m_options.DataFile : m_bank.QuestionFolder;
     m_record.Start = QDateTime::currentDateTimeUtc();
 
     m_gameStart = NowAsDateTime();
     m_gameTime = 0;
+    m_sounds.StopAllSounds();
+    if (m_hostShow) {
+        // The host brings the first question when the room is ready; the clock waits for it.
+        m_phase = TGamePhase::Waiting;
+        m_hold = THostHold::FirstQuestion;
+        m_view.UnlockInput();
+        return;
+    }
     m_view.StartTimer(TGameTimer::Clock);
 
-    m_sounds.StopAllSounds();
     PrepareQuestion();
     if (m_closing)
         return;
@@ -190,6 +210,10 @@ void TGameSession::ChooseAnswer(int answer)
 {
     if (answer < 1 || answer > 4 || !InGame())
         return;
+    if (m_hostShow) {
+        AskAnswer(answer);
+        return;
+    }
     m_playerAnswer = answer;
     if (ConfirmFinalAnswer())
         MarkAnswer();
@@ -208,6 +232,55 @@ bool TGameSession::ConfirmFinalAnswer()
         return false;
     }
     return true;
+}
+
+// The contestant names an answer; the host asks whether it is final and may still hear another.
+void TGameSession::AskAnswer(int answer)
+{
+    if ((m_phase != TGamePhase::Question && m_phase != TGamePhase::Asking)
+        || !m_answersInPlay[static_cast<size_t>(answer - 1)])
+        return;
+    if (m_phase == TGamePhase::Asking && m_playerAnswer != answer)
+        m_view.PaintAnswer(m_playerAnswer, TAnswerLook::Normal);
+    m_playerAnswer = answer;
+    m_phase = TGamePhase::Asking;
+    m_view.PaintAnswer(answer, TAnswerLook::Asked);
+}
+
+void TGameSession::LockIn()
+{
+    if (m_hostShow && m_phase == TGamePhase::Asking)
+        MarkAnswer();
+}
+
+void TGameSession::WithdrawAnswer()
+{
+    if (!m_hostShow || m_phase != TGamePhase::Asking)
+        return;
+    m_view.PaintAnswer(m_playerAnswer, TAnswerLook::Normal);
+    m_playerAnswer = 0;
+    m_phase = TGamePhase::Question;
+}
+
+void TGameSession::Continue()
+{
+    if (!m_hostShow || m_phase != TGamePhase::Waiting)
+        return;
+    switch (std::exchange(m_hold, THostHold::None)) {
+    case THostHold::FirstQuestion:
+        PrepareQuestion();
+        if (!m_closing)
+            m_view.StartTimer(TGameTimer::Clock);
+        break;
+    case THostHold::NextQuestion:
+        NextLevel();
+        break;
+    case THostHold::End:
+        FinishGame();
+        break;
+    case THostHold::None:
+        break;
+    }
 }
 
 void TGameSession::MarkAnswer()
@@ -268,6 +341,17 @@ void TGameSession::AdvanceLevel()
     m_view.StopTimer(TGameTimer::Clock);
     m_sounds.Play(TSoundMoment::CorrectAnswer, m_level);
     m_view.ShowCorrectAnswer(LevelMoney[static_cast<size_t>(m_level)], m_level, !m_options.CfmNext);
+    if (m_hostShow) {
+        // The correct answer blinks on the board until the host brings the next question.
+        m_phase = TGamePhase::Waiting;
+        m_hold = THostHold::NextQuestion;
+        return;
+    }
+    NextLevel();
+}
+
+void TGameSession::NextLevel()
+{
     m_view.StopTimer(TGameTimer::Blink);
     m_blinkStep = 0;
     m_view.ApplyAnswerColors();
@@ -283,7 +367,11 @@ void TGameSession::Stop()
 {
     if (!InGame())
         return;
-    if (m_options.CfmEnd && !m_view.AskEnd())
+    // A host stops the game with a question on the board, as the player does.
+    if (m_hostShow && m_phase != TGamePhase::Question && m_phase != TGamePhase::Asking)
+        return;
+    // A host's command is the contestant's decision already: nothing more is asked.
+    if (!m_hostShow && m_options.CfmEnd && !m_view.AskEnd())
         return;
     EndGame(geStopped);
 }
@@ -327,15 +415,28 @@ void TGameSession::EndGame(TGameEnd how)
     m_record.Ending = how;
     m_view.RecordGame(m_record);
 
-    // A loaded game never enters the high scores, however it ends.
-    if (!m_loadedGame && !m_options.DisableHS)
+    // A loaded game never enters the high scores, however it ends; nor does a show, whose
+    // result is the room's and not one player's.
+    if (!m_loadedGame && !m_hostShow && !m_options.DisableHS)
         m_view.EnterHighScore(amount, m_bank.GameMode, m_gameTime);
     if (m_options.ShowLog)
         m_view.ShowLog(m_log.Lines());
 
+    m_topPrizeEnd = how == geTopPrize;
+    if (m_hostShow) {
+        // The end, its sound and the blinking answer stay on the board until the host moves on.
+        m_phase = TGamePhase::Waiting;
+        m_hold = THostHold::End;
+        return;
+    }
+    FinishGame();
+}
+
+void TGameSession::FinishGame()
+{
     m_view.StopTimer(TGameTimer::Blink);
     m_blinkStep = 0;
-    if (how == geTopPrize) {
+    if (m_topPrizeEnd) {
         m_level = kLevelCount + 1;
         m_view.UpdateLadder();
     }
@@ -348,7 +449,9 @@ void TGameSession::UseLifeline(int lifeline)
 {
     if (!InGame() || !LifelineAvailable(lifeline))
         return;
-    if (LifelineQuestionNeeded(m_options.CfmHelp) && !m_view.AskLifeline())
+    if (m_hostShow && m_phase != TGamePhase::Question)
+        return;
+    if (!m_hostShow && LifelineQuestionNeeded(m_options.CfmHelp) && !m_view.AskLifeline())
         return;
     m_phase = TGamePhase::Lifeline;
     switch (lifeline) {
@@ -359,9 +462,18 @@ void TGameSession::UseLifeline(int lifeline)
         UsePhone();
         break;
     case 3:
-        UseAudience();
+        UseAudience(nullptr);
         break;
     }
+    m_phase = TGamePhase::Question;
+}
+
+void TGameSession::UseRoomAudience(const TAudienceVotes &percent)
+{
+    if (!m_hostShow || m_phase != TGamePhase::Question || !LifelineAvailable(3))
+        return;
+    m_phase = TGamePhase::Lifeline;
+    UseAudience(&percent);
     m_phase = TGamePhase::Question;
 }
 
@@ -383,6 +495,13 @@ void TGameSession::UseFifty()
 void TGameSession::UsePhone()
 {
     const QString text = PhoneQuestionText(m_question, m_answersInPlay);
+    if (m_hostShow) {
+        // The friend is called in the room; nobody here knows what they answer.
+        m_view.ShowPhone(0, text, false);
+        SetLifeline(2, false);
+        m_log.AddLogLines({QString(), QStringLiteral("  ++ Segítség kérése: Telefon (a teremben)")});
+        return;
+    }
     const int difficulty = LifelineDifficulty(m_bank.GameMode, m_level, m_bank.Difficulty);
     const int friendAnswer = DrawFriendAnswer(m_correctAnswer, m_answersInPlay, difficulty);
     m_view.ShowPhone(friendAnswer, text, m_options.CfmTel);
@@ -391,7 +510,7 @@ void TGameSession::UsePhone()
     m_log.AddLogLines(LogPhoneBlock(friendAnswer));
 }
 
-void TGameSession::UseAudience()
+void TGameSession::UseAudience(const TAudienceVotes *roomVotes)
 {
     if (m_options.CfmPublic) {
         // The empty chart stands while the presenter asks for the votes.
@@ -399,7 +518,8 @@ void TGameSession::UseAudience()
         m_view.ShowAudience();
     }
     const int difficulty = LifelineDifficulty(m_bank.GameMode, m_level, m_bank.Difficulty);
-    const TAudienceVotes votes = DrawAudienceVotes(m_correctAnswer, m_answersInPlay, difficulty);
+    const TAudienceVotes votes =
+        roomVotes ? *roomVotes : DrawAudienceVotes(m_correctAnswer, m_answersInPlay, difficulty);
     m_view.ShowAudienceChart(votes);
     SetLifeline(3, false);
     CurrentAnswer().Lifelines |= LifelineBit(3);

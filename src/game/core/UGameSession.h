@@ -23,7 +23,11 @@ enum class TGamePhase {
     Revealing, // the answer is shown; the correct-answer dialog follows
     Lifeline,  // a lifeline's dialogs are open
     Ending,    // the top prize, a wrong answer or a stop is being seen to
+    Waiting,   // a host's show: the board holds its picture until the host takes the next step
 };
+
+// What a host's show waits for while it is Waiting.
+enum class THostHold { None, FirstQuestion, NextQuestion, End };
 
 class TGameSession
 {
@@ -50,6 +54,24 @@ public:
     void Stop();
     // The player asks for lifeline 1 (50:50), 2 (phone) or 3 (audience).
     void UseLifeline(int lifeline);
+
+    // ---- a host's show ----------------------------------------------------------------------
+    // A host runs the show in front of a room: the questions come when the host brings them, an
+    // answer is first only asked about and then locked in, the correct answer and the ends stay
+    // on the board until the host moves on, the friend is called in the room, and the game never
+    // enters the high scores. Set between games.
+    void SetHostShow(bool on) { m_hostShow = on; }
+    bool HostShow() const { return m_hostShow; }
+    // The step the show waits for: the first or the next question, or back to the idle state
+    // after an end. Only while Waiting.
+    void Continue();
+    THostHold HostHold() const { return m_hold; }
+    // The answer asked about (ChooseAnswer) is the final one: it is marked and the suspense runs.
+    void LockIn();
+    // The contestant takes the answer asked about back and thinks again.
+    void WithdrawAnswer();
+    // The audience lifeline with the votes the room gave (percentages) instead of drawn ones.
+    void UseRoomAudience(const TAudienceVotes &percent);
 
     // ---- state ----------------------------------------------------------------------------
     TGamePhase Phase() const { return m_phase; }
@@ -88,13 +110,16 @@ private:
     bool ConfirmFinalAnswer();
     void MarkAnswer();
     void AdvanceLevel();
+    void NextLevel();
+    void FinishGame();
+    void AskAnswer(int answer);
     // The three ends of a game share one path: the log, the clock, the sound, the dialogs of the
     // end, the high scores and the log window, and the idle state.
     void EndGame(TGameEnd how);
     void SetLifeline(int lifeline, bool available);
     void UseFifty();
     void UsePhone();
-    void UseAudience();
+    void UseAudience(const TAudienceVotes *roomVotes);
     // The question on the board as the record keeps it.
     THistoryAnswer &CurrentAnswer();
 
@@ -112,6 +137,9 @@ private:
     bool m_loadedGame = false;
     bool m_startupPhase = true;
     bool m_closing = false;
+    bool m_hostShow = false;
+    THostHold m_hold = THostHold::None;
+    bool m_topPrizeEnd = false;
     std::array<bool, 3> m_lifelineAvailable = {false, false, false};
     TEnabledAnswers m_answersInPlay = AllAnswersEnabled;
     TQuestionRecord m_question;

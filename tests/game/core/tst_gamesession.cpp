@@ -180,6 +180,8 @@ private slots:
     void blinkEndsOnTheCorrectAnswer_data();
     void blinkEndsOnTheCorrectAnswer();
     void failedDrawStopsTheGame();
+    void hostShowWaitsForTheHost_data();
+    void hostShowWaitsForTheHost();
 };
 
 void TestGameSession::wholeGames_data()
@@ -484,6 +486,48 @@ void TestGameSession::failedDrawStopsTheGame()
     QCOMPARE(view.Calls.filter(QStringLiteral("Fatal ")).size(), 1);
     QVERIFY(!view.Active(TGameTimer::Clock));
     QVERIFY(view.Calls.filter(QStringLiteral("Panels")).isEmpty());
+}
+
+void TestGameSession::hostShowWaitsForTheHost_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("wrong answer") << false;
+    QTest::newRow("stopped") << true;
+}
+
+// A show asks the view nothing, moves only on the host's steps, and never enters the high scores.
+void TestGameSession::hostShowWaitsForTheHost()
+{
+    QFETCH(bool, stop);
+    TOptions options = quietOptions();
+    options.CfmFinal = 0;
+    options.CfmHelp = 0;
+    options.CfmEnd = true;
+    TRig rig(options);
+    rig.session.SetHostShow(true);
+    rig.session.NewGame();
+    QCOMPARE(rig.session.Phase(), TGamePhase::Waiting);
+    QVERIFY(rig.view.Shown.isEmpty());
+    rig.session.Continue();
+    QCOMPARE(rig.session.Phase(), TGamePhase::Question);
+    rig.session.UseLifeline(2);
+    QVERIFY(rig.view.Calls.contains(QStringLiteral("Phone 0"))); // the friend answers in the room
+    if (stop) {
+        rig.session.Stop();
+    } else {
+        rig.session.ChooseAnswer(rig.WrongAnswer());
+        QCOMPARE(rig.session.Phase(), TGamePhase::Asking);
+        rig.session.LockIn();
+        QCOMPARE(rig.session.Phase(), TGamePhase::Marked);
+        rig.session.Reveal();
+    }
+    QCOMPARE(rig.view.Calls.filter(QStringLiteral("Ask")), QStringList());
+    QCOMPARE(rig.session.Phase(), TGamePhase::Waiting);
+    QCOMPARE(rig.session.HostHold(), THostHold::End);
+    QVERIFY(!rig.view.Calls.contains(QStringLiteral("Idle 1")));
+    rig.session.Continue();
+    QCOMPARE(rig.session.Phase(), TGamePhase::Idle);
+    QVERIFY(rig.view.HighScores.isEmpty());
 }
 
 ZORBEL_TEST_MAIN(TestGameSession, QCoreApplication)

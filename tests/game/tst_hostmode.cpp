@@ -1,0 +1,133 @@
+// The host mode's windows on two screens (the offscreen platform reads them from a file): the
+// board full screen on the screen beside the console, a show played with the host's keys, and the
+// main window's menu item that hands over to the console and gets the game back when it closes.
+#include "GameWindowTestSupport.h"
+#include "game/RecordingSounds.h"
+
+#include "UHostConsole.h"
+#include "UMain.h"
+#include "URandom.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+class TestHostMode : public QObject
+{
+    Q_OBJECT
+private slots:
+    void boardGoesToTheOtherScreen();
+    void showPlayedWithKeys_data();
+    void showPlayedWithKeys();
+    void menuHandsTheGameToTheHost();
+};
+
+void TestHostMode::boardGoesToTheOtherScreen()
+{
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+    gamewindow::TAppFolder app;
+    TOptions options = gamewindow::quietOptions();
+    testsupport::TRecordingSounds sounds;
+    THostConsole console(options, sounds, app.path());
+    console.setAttribute(Qt::WA_DeleteOnClose, false);
+    console.show();
+    console.PlaceBoard();
+    const QScreen *boardScreen = console.Board().screen();
+    QVERIFY(boardScreen != console.screen());
+    QCOMPARE(boardScreen->name(), QStringLiteral("Projector"));
+    QVERIFY(console.Board().isFullScreen());
+    QCOMPARE(console.Board().geometry(), boardScreen->geometry());
+    QCOMPARE(console.Board().cursor().shape(), Qt::BlankCursor);
+
+    // The host's choice of the console's own screen gives the board a window there.
+    console.Show().Settings().BoardScreen = console.screen()->name();
+    console.PlaceBoard();
+    QVERIFY(!console.Board().isFullScreen());
+    QCOMPARE(console.Board().screen(), console.screen());
+}
+
+void TestHostMode::showPlayedWithKeys_data()
+{
+    QTest::addColumn<bool>("onBoard");
+    QTest::newRow("keys on the console") << false;
+    QTest::newRow("keys on the board (a clicker)") << true;
+}
+
+void TestHostMode::showPlayedWithKeys()
+{
+    QFETCH(bool, onBoard);
+    RandSeed(77);
+    gamewindow::TAppFolder app;
+    TOptions options = gamewindow::quietOptions();
+    testsupport::TRecordingSounds sounds;
+    THostConsole console(options, sounds, app.path());
+    console.setAttribute(Qt::WA_DeleteOnClose, false);
+    console.show();
+    console.PlaceBoard();
+    QWidget *target = onBoard ? static_cast<QWidget *>(&console.Board()) : &console;
+    TAudienceBoard &board = console.Board();
+    TGameSession &session = console.Show().Session();
+
+    QTest::keyClick(target, Qt::Key_F7);
+    QTest::keyClick(target, Qt::Key_PageDown);
+    QCOMPARE(session.Phase(), TGamePhase::Question);
+    QCOMPARE(board.QuestionText(), session.Question().Question);
+    QVERIFY(board.AnswerText(1).isEmpty());
+    QTest::keyClick(target, Qt::Key_Right);
+    QCOMPARE(board.AnswerText(1), session.Question().Answers[1]);
+    QVERIFY(board.AnswerText(2).isEmpty());
+    QTest::keyClick(target, Qt::Key_End);
+    QCOMPARE(board.AnswerText(4), session.Question().Answers[4]);
+
+    // The console marks the correct answer; the board does not know it.
+    const int correct = session.CorrectAnswer();
+    const auto *correctLabel = console.findChild<QLabel *>(QStringLiteral("Label%1").arg(AnswerLetter(correct)));
+    QVERIFY(correctLabel->text().contains(QStringLiteral("HELYES")));
+    QTest::keyClick(target, Qt::Key(Qt::Key_A + correct - 1));
+    QCOMPARE(board.AnswerLook(correct), TAnswerLook::Asked);
+    QVERIFY(!console.findChild<QLabel *>(QStringLiteral("LabelScript"))->text().isEmpty());
+    QTest::keyClick(target, Qt::Key_Return);
+    QVERIFY(console.SuspenseTimer.isActive());
+    for (int answer = 1; answer <= 4; ++answer)
+        QVERIFY(board.AnswerLook(answer) != TAnswerLook::Good);
+    session.Reveal(); // what the suspense timer does when it runs out
+    session.Blink();
+    QCOMPARE(board.AnswerLook(correct), TAnswerLook::Good);
+    QTest::keyClick(target, Qt::Key_PageDown);
+    QCOMPARE(session.Level(), 2);
+    QCOMPARE(session.Phase(), TGamePhase::Question);
+
+    QTest::keyClick(target, Qt::Key_F8);
+    QCOMPARE(session.Phase(), TGamePhase::Waiting);
+    QTest::keyClick(target, Qt::Key_PageDown);
+    QCOMPARE(session.Phase(), TGamePhase::Idle);
+}
+
+void TestHostMode::menuHandsTheGameToTheHost()
+{
+    gamewindow::TAppFolder app;
+    gamewindow::storeOptions(gamewindow::quietOptions());
+    auto main = gamewindow::startMain(app.path());
+    main->show();
+    QVERIFY(main->miHostMode->isEnabled());
+    main->miHostMode->trigger();
+    QPointer<THostConsole> console = main->HostConsole();
+    QVERIFY(console);
+    QVERIFY(console->isVisible());
+    QVERIFY(console->Board().isVisible());
+    QVERIFY(!main->isVisible());
+
+    // A show's game stays out of the game's high scores and its own log says whose it was.
+    QTest::keyClick(console, Qt::Key_F7);
+    QVERIFY(console->Show().Session().Log().Lines().join(QLatin1Char('\n')).contains(QStringLiteral("Műsorvezetői mód")));
+
+    console->close();
+    QVERIFY(main->isVisible());
+    QVERIFY(!main->HostConsole());
+    QTRY_VERIFY(!console); // the console goes once it has closed
+    QCOMPARE(main->Session().Phase(), TGamePhase::Idle);
+}
+
+ZORBEL_TEST_MAIN(TestHostMode, QApplication)
+#include "tst_hostmode.moc"
