@@ -70,8 +70,16 @@ THostConsole::THostConsole(TOptions &options, TSoundInterface &sounds, const QSt
     connect(&PhoneTimer, &QTimer::timeout, this, [this] { m_show->PhoneTick(); });
 
     CreateControls();
-    connect(qApp, &QGuiApplication::screenAdded, this, [this] { FillScreenList(); PlaceBoard(); });
-    connect(qApp, &QGuiApplication::screenRemoved, this, [this] { FillScreenList(); PlaceBoard(); });
+    // A screen plugged in or out: the board moves once the platform has settled its list (a
+    // removed screen's windows are moved by Qt after the signal).
+    const auto screensChanged = [this] {
+        QTimer::singleShot(0, this, [this] {
+            FillScreenList();
+            PlaceBoard();
+        });
+    };
+    connect(qApp, &QGuiApplication::screenAdded, this, screensChanged);
+    connect(qApp, &QGuiApplication::screenRemoved, this, screensChanged);
     m_show->Session().Reset();
     Refresh();
 }
