@@ -9,9 +9,9 @@
 #include <QListWidget>
 #include <QWidget>
 
+class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
-class QFileSystemWatcher;
 class QPlainTextEdit;
 class QStatusBar;
 class QToolButton;
