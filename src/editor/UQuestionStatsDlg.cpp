@@ -49,7 +49,7 @@ TfrmQuestionStats::TfrmQuestionStats(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmQuestionStats"));
     setWindowTitle(kQuestionStatsCaption);
-    resize(820, 460);
+    resize(860, 460);
 
     LabelSummary = new QLabel(this);
     LabelSummary->setObjectName(QStringLiteral("LabelSummary"));
@@ -67,7 +67,7 @@ TfrmQuestionStats::TfrmQuestionStats(QWidget *parent)
     ListQuestions->header()->setSortIndicator(-1, Qt::AscendingOrder);
     ListQuestions->setSortingEnabled(true);
     ListQuestions->setColumnWidth(colCategory, 120);
-    ListQuestions->setColumnWidth(colQuestion, 300);
+    ListQuestions->setColumnWidth(colQuestion, 280);
     for (int column = colLevel; column < colMark; ++column)
         ListQuestions->setColumnWidth(column, 64);
     connect(ListQuestions, &QTreeWidget::itemActivated, this, &TfrmQuestionStats::ListQuestionsActivated);

@@ -51,6 +51,18 @@ QString secondsText(qint64 ms)
     return QLocale(QLocale::Hungarian).toString(ms / 1000.0, 'f', 1) + QStringLiteral(" s");
 }
 
+// An axis of counts: whole numbers only, some five steps up to `most`.
+QValueAxis *countAxis(int most)
+{
+    auto *axis = new QValueAxis;
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    axis->setRange(0, std::max(most, 1));
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(std::max(1, (most + 4) / 5));
+    return axis;
+}
+
 } // namespace
 
 // The table of games; a model, so that ten thousand games cost no widget item each.
@@ -127,7 +139,7 @@ TfrmStatistics::TfrmStatistics(TGameHistory &history, const TGameColor &colors, 
 
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    auto *playerLabel = new QLabel(QStringLiteral("&Játékos:"), this);
+    auto *playerLabel = new QLabel(QStringLiteral("Já&tékos:"), this);
     cbPlayer = new QComboBox(this);
     cbPlayer->setObjectName(QStringLiteral("cbPlayer"));
     cbPlayer->setMinimumContentsLength(20);
@@ -271,7 +283,7 @@ void TfrmStatistics::DrawCharts()
         series->replace(points);
         chart->addSeries(series);
         auto *x = new QDateTimeAxis;
-        x->setFormat(QStringLiteral("yyyy.MM.dd."));
+        x->setFormat(QStringLiteral("yyyy.MM.dd. HH:mm"));
         auto *y = new QValueAxis;
         y->setLabelFormat(QStringLiteral("%.0f"));
         y->setTitleText(QStringLiteral("Ft"));
@@ -295,7 +307,7 @@ void TfrmStatistics::DrawCharts()
         chart->legend()->hide();
         QBarSet *set = barSet(QStringLiteral("Játékok"), mark);
         QStringList levels;
-        int most = 1;
+        int most = 0;
         for (int level = 1; level <= 15; ++level) {
             const int count = m_data.LevelsReached[static_cast<size_t>(level)];
             *set << count;
@@ -307,9 +319,7 @@ void TfrmStatistics::DrawCharts()
         chart->addSeries(series);
         auto *x = new QBarCategoryAxis;
         x->append(levels);
-        auto *y = new QValueAxis;
-        y->setLabelFormat(QStringLiteral("%.0f"));
-        y->setRange(0, most);
+        QValueAxis *y = countAxis(most);
         y->setTitleText(QStringLiteral("Játékok"));
         styleAxis(x);
         styleAxis(y);
@@ -324,7 +334,7 @@ void TfrmStatistics::DrawCharts()
         QChart *chart = newChart(ChartLifelines, QStringLiteral("Segítségek"));
         QBarSet *used = barSet(QStringLiteral("Felhasználva"), mark);
         QBarSet *saved = barSet(QStringLiteral("Utána helyes válasz"), good);
-        int most = 1;
+        int most = 0;
         for (const TLifelineUse &use : m_data.Lifelines) {
             *used << use.Used;
             *saved << use.Saved;
@@ -336,9 +346,7 @@ void TfrmStatistics::DrawCharts()
         chart->addSeries(series);
         auto *x = new QBarCategoryAxis;
         x->append({QStringLiteral("50:50"), QStringLiteral("Telefon"), QStringLiteral("Közönség")});
-        auto *y = new QValueAxis;
-        y->setLabelFormat(QStringLiteral("%.0f"));
-        y->setRange(0, most);
+        QValueAxis *y = countAxis(most);
         styleAxis(x);
         styleAxis(y);
         chart->addAxis(x, Qt::AlignBottom);
@@ -353,7 +361,7 @@ void TfrmStatistics::DrawCharts()
         QBarSet *answers = barSet(QStringLiteral("Megválaszolt"), mark);
         QBarSet *right = barSet(QStringLiteral("Helyes"), good);
         QStringList names;
-        int most = 1;
+        int most = 0;
         for (const TCategoryTally &tally : m_data.Categories) {
             *answers << tally.Answers;
             *right << tally.Right;
@@ -366,9 +374,7 @@ void TfrmStatistics::DrawCharts()
         chart->addSeries(series);
         auto *y = new QBarCategoryAxis;
         y->append(names);
-        auto *x = new QValueAxis;
-        x->setLabelFormat(QStringLiteral("%.0f"));
-        x->setRange(0, most);
+        QValueAxis *x = countAxis(most);
         styleAxis(x);
         styleAxis(y);
         chart->addAxis(y, Qt::AlignLeft);
