@@ -55,12 +55,12 @@ inline QStringList wrongAnswerGameLog()
     return log.Lines();
 }
 
-// A log fixture with its date placeholder filled in the user's short date format.
+// A log fixture with its date placeholder filled in: the Hungarian date, whatever the locale.
 inline QByteArray expectedLogFile(const QString &name)
 {
     QByteArray bytes = readBytes(fixture(QStringLiteral("game/log/") + name));
     QByteArray dateBytes;
-    EncodeCp1250(QLocale::system().toString(kLogDay, QLocale::ShortFormat), dateBytes);
+    EncodeCp1250(QStringLiteral("2025. 03. 14."), dateBytes);
     return bytes.replace("{DATE}", dateBytes);
 }
 

@@ -20,6 +20,16 @@ bool TVelmarPanelAccessible::takesClicks() const
     return panel()->cursor().shape() == Qt::PointingHandCursor;
 }
 
+bool TVelmarPanelAccessible::pressable(const TVelmarPanel *panel)
+{
+    return panel->cursor().shape() == Qt::PointingHandCursor && panel->isEnabled() && panel->isVisible();
+}
+
+void PressAfterReturn(QWidget *widget, std::function<void()> press)
+{
+    QMetaObject::invokeMethod(widget, std::move(press), Qt::QueuedConnection);
+}
+
 QString TVelmarPanelAccessible::text(QAccessible::Text t) const
 {
     if (t != QAccessible::Name)
@@ -62,8 +72,12 @@ QStringList TVelmarPanelAccessible::actionNames() const
 void TVelmarPanelAccessible::doAction(const QString &actionName)
 {
     if (actionName == pressAction()) {
-        if (takesClicks() && panel()->isEnabled() && panel()->isVisible())
-            emit panel()->clicked();
+        if (pressable(panel())) {
+            PressAfterReturn(panel(), [target = panel()] {
+                if (pressable(target))
+                    emit target->clicked();
+            });
+        }
         return;
     }
     QAccessibleWidget::doAction(actionName);

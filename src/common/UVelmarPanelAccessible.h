@@ -7,6 +7,8 @@
 
 #include <QAccessibleWidget>
 
+#include <functional>
+
 class TVelmarPanel;
 
 class TVelmarPanelAccessible : public QAccessibleWidget
@@ -30,7 +32,14 @@ public:
 private:
     TVelmarPanel *panel() const;
     bool takesClicks() const;
+    static bool pressable(const TVelmarPanel *panel);
 };
+
+// Runs `press` once the screen reader's request has returned, from the event loop, while
+// `widget` still exists. A press often opens a modal dialog, whose event loop would otherwise run
+// inside the request and keep the screen reader waiting until the player closed it. `press`
+// checks again that the control can still be pressed.
+void PressAfterReturn(QWidget *widget, std::function<void()> press);
 
 // The interface for TVelmarPanel widgets, for QAccessible::installFactory; null for others.
 QAccessibleInterface *VelmarPanelAccessibleFactory(const QString &className, QObject *object);

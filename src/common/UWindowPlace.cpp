@@ -23,3 +23,15 @@ QRect ClampWindowPlace(QPoint topLeft, QSize size, const QRect &area)
     clampAxis(topLeft.y(), size.height(), area.y(), area.height(), y, height);
     return QRect(x, y, width, height);
 }
+
+QRect NormalPlaceBehindMaximized(const QRect &stored, QSize size, const QRect &area)
+{
+    if (area.isEmpty())
+        return stored;
+    const bool fillsArea = stored.width() >= area.width() && stored.height() >= area.height();
+    if (stored.topLeft() != area.topLeft() && !fillsArea)
+        return stored;
+    size = size.boundedTo(area.size());
+    return QRect(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2,
+                 size.width(), size.height());
+}

@@ -159,6 +159,13 @@ void TfrmDialog::SetPanelName(const QString &text)
     // A name set while the dialog shows (the phone call changes speakers) is scaled like the rest.
     PanelName->setFont(m_scaled ? ScaledFont(name, DialogHost()->BoardScale()) : name);
     PanelName->setText(text);
+    TextChanged();
+}
+
+void TfrmDialog::TextChanged()
+{
+    if (isVisible())
+        DescribeDialog(this, PanelName->text(), PanelName);
 }
 
 void TfrmDialog::SetPicture(int index)

@@ -13,6 +13,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <limits>
+
 class TSoundInterface;
 class TImage;
 
@@ -23,7 +25,8 @@ class TDialogHost
 {
 public:
     virtual ~TDialogHost() = default;
-    // Screen position of the main window's outer frame.
+    // Screen position of the main window's outer frame, moved as far as the board lies from the
+    // window's corner (a board of the original size stands in the middle of a larger window).
     virtual QPoint MainWindowPos() const = 0;
     // Client size of the board (PanelMain).
     virtual QSize MainPanelClientSize() const = 0;
@@ -41,6 +44,9 @@ public:
     virtual qreal BoardScale() const { return 1.0; }
     // Whether the board draws from the double-size pictures.
     virtual bool DoubleSizePictures() const { return false; }
+    // Screen position of the question panel's top edge; none (the largest int) while it is not
+    // shown.
+    virtual int QuestionPanelTop() const { return std::numeric_limits<int>::max(); }
 };
 
 void SetDialogHost(TDialogHost *host);
@@ -85,6 +91,9 @@ protected:
     // The presenter's text beside the portrait: white bold words wrapped in the text area, shown
     // as plain text (a presenter name or a question may hold "<" or "&").
     QLabel *AddTextLabel();
+
+    // A text changed while the window shows: what a screen reader is told follows it.
+    void TextChanged();
 
     // Places the window over the board (a quarter down, centred).
     virtual void PlaceOverBoard();

@@ -1,5 +1,6 @@
 #include "UDlg40.h"
 
+#include "UBoardScale.h"
 #include "UConsts.h"
 #include "UImage.h"
 #include "UScaledWidgets.h"
@@ -7,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 TfrmDlg40::TfrmDlg40(QWidget *parent)
     : TfrmDialog(parent)
@@ -29,8 +32,13 @@ void TfrmDlg40::PlaceOverBoard()
     const TDialogHost *host = DialogHost();
     const QPoint main = host->MainWindowPos();
     const QSize board = host->MainPanelClientSize();
-    move(main.x() + board.width() / 2 - width() / 2,
-         main.y() + board.height() / 3 - height() / 3 - 10);
+    int top = main.y() + board.height() / 3 - height() / 3 - 10;
+    // On a board scaled up the picture grows more than the board's top moves down: it keeps clear
+    // of the question panel's top border (by the layout's gap).
+    const int panelTop = host->QuestionPanelTop();
+    if (panelTop != std::numeric_limits<int>::max())
+        top = std::min(top, panelTop - ScaledLength(kBoardPanelGap, host->BoardScale()) - height());
+    move(main.x() + board.width() / 2 - width() / 2, top);
 }
 
 void TfrmDlg40::paintEvent(QPaintEvent *)

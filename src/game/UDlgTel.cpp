@@ -49,6 +49,7 @@ void TfrmDlgTel::SetText(const QString &text)
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     LabelText->setText(shown);
+    TextChanged();
 }
 
 void TfrmDlgTel::Sound(TSoundMoment moment)

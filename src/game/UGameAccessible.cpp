@@ -72,9 +72,46 @@ private:
     int m_row;
 };
 
+// Marks the labels of the start screen's menu.
+const char *const kMenuButtonProperty = "zorbelMenuButton";
+
+// A label of the start screen's menu ("Új játék" … "Kilépés"): a button named by its text whose
+// press does what a click on it does.
+class TMenuLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit TMenuLabelAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? label()->text() : QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName != pressAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        PressAfterReturn(label(), [target = label()] {
+            auto *main = qobject_cast<TfrmMain *>(target->window());
+            if (main && target->isVisible() && target->isEnabled())
+                main->LabelMenuClick(target);
+        });
+    }
+
+private:
+    QLabel *label() const { return static_cast<QLabel *>(widget()); }
+};
+
 QAccessibleInterface *gameFactory(const QString &className, QObject *object)
 {
     Q_UNUSED(className);
+    if (auto *label = qobject_cast<QLabel *>(object); label && label->property(kMenuButtonProperty).toBool())
+        return new TMenuLabelAccessible(label);
     if (auto *grid = qobject_cast<TMoneyGrid *>(object))
         return new TLadderAccessible(grid);
     if (auto *image = qobject_cast<TImage *>(object))
@@ -102,6 +139,11 @@ void NameBoardControls(TfrmMain &main)
     main.ImageHelpPublic->setAccessibleName(QStringLiteral("Közönség"));
     main.ImageOutOfGame->setAccessibleName(QStringLiteral("Játék befejezése"));
     main.ImagePercent->setAccessibleName(kAudienceChartName);
+}
+
+void MarkAsMenuButton(QLabel *label)
+{
+    label->setProperty(kMenuButtonProperty, true);
 }
 
 void AnnounceChange(QWidget *control, QAccessible::Event event)
@@ -138,7 +180,13 @@ void DescribeAudienceChart(QWidget *chart, const TAudienceVotes &votes)
 
 void DescribeDialog(QDialog *dialog, const QString &speaker, const QWidget *nameStrip)
 {
-    dialog->setAccessibleName(speaker);
+    // A dialog that moves on while it shows (the phone call changes speakers and texts) is read
+    // again.
+    if (speaker != dialog->accessibleName()) {
+        dialog->setAccessibleName(speaker);
+        if (dialog->isVisible())
+            AnnounceChange(dialog, QAccessible::NameChanged);
+    }
     QList<QLabel *> labels = dialog->findChildren<QLabel *>();
     labels.removeIf([&](const QLabel *label) {
         return label == nameStrip || label->isHidden() || label->text().isEmpty();
@@ -151,7 +199,12 @@ void DescribeDialog(QDialog *dialog, const QString &speaker, const QWidget *name
     QStringList texts;
     for (const QLabel *label : labels)
         texts.append(label->text());
-    dialog->setAccessibleDescription(texts.join(QLatin1Char(' ')));
+    const QString description = texts.join(QLatin1Char(' '));
+    if (description == dialog->accessibleDescription())
+        return;
+    dialog->setAccessibleDescription(description);
+    if (dialog->isVisible())
+        AnnounceChange(dialog, QAccessible::DescriptionChanged);
 }
 
 // ---- the ladder ----------------------------------------------------------------------------
@@ -243,6 +296,12 @@ bool TImageAccessible::usable() const
     return image()->isEnabled() && image()->cursor().shape() == Qt::PointingHandCursor;
 }
 
+bool TImageAccessible::usable(const TImage *image)
+{
+    return image->IsButton() && image->isEnabled() && image->isVisible()
+           && image->cursor().shape() == Qt::PointingHandCursor;
+}
+
 QAccessible::Role TImageAccessible::role() const
 {
     return image()->IsButton() ? QAccessible::Button : QAccessible::Graphic;
@@ -269,8 +328,12 @@ QStringList TImageAccessible::actionNames() const
 void TImageAccessible::doAction(const QString &actionName)
 {
     if (actionName == pressAction()) {
-        if (image()->IsButton() && usable() && image()->isVisible())
-            emit image()->clicked();
+        if (usable(image())) {
+            PressAfterReturn(image(), [target = image()] {
+                if (usable(target))
+                    emit target->clicked();
+            });
+        }
         return;
     }
     QAccessibleWidget::doAction(actionName);

@@ -12,6 +12,7 @@
 #include <QHash>
 
 class QDialog;
+class QLabel;
 class TfrmMain;
 class TImage;
 class TMoneyGrid;
@@ -28,6 +29,10 @@ void InstallGameAccessibility();
 // Names the controls of the board that show no text of their own.
 void NameBoardControls(TfrmMain &main);
 
+// A label of the start screen's menu is a button to a screen reader, pressed as it is clicked.
+// Marked before it gets its text, so that the screen reader never meets it as a plain label.
+void MarkAsMenuButton(QLabel *label);
+
 // Tells a screen reader that what a control says has changed (a new question, a new level).
 void AnnounceChange(QWidget *control, QAccessible::Event event = QAccessible::NameChanged);
 
@@ -39,7 +44,8 @@ void ClearAnswerLook(QWidget *panel);
 // The audience's votes in words, for the chart that shows them.
 void DescribeAudienceChart(QWidget *chart, const TAudienceVotes &votes);
 
-// A presenter's dialog is named by who speaks and described by what its labels say.
+// A presenter's dialog is named by who speaks and described by what its labels say; a change
+// while it shows is announced.
 void DescribeDialog(QDialog *dialog, const QString &speaker, const QWidget *nameStrip);
 
 // The money ladder: one list item per prize, top prize first; the row of the question being
@@ -82,4 +88,6 @@ public:
 private:
     TImage *image() const;
     bool usable() const;
+    // A button that can be pressed now.
+    static bool usable(const TImage *image);
 };

@@ -35,6 +35,7 @@
 #include <QScreen>
 #include <QSettings>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -50,6 +51,7 @@ const std::array<QRect, 4> kAnswerPanelRects = {QRect(8, 432, 337, 50), QRect(35
 
 // Gap between the stop button and the bottom of the right-hand column.
 constexpr int kStopButtonBottomGap = 13;
+constexpr int kTitleSide = 576; // the title picture's design size
 
 void setBlack(QWidget *widget)
 {
@@ -98,7 +100,7 @@ class TMainDialogHost : public TDialogHost
 {
 public:
     explicit TMainDialogHost(TfrmMain &main) : m_main(main) {}
-    QPoint MainWindowPos() const override { return m_main.pos(); }
+    QPoint MainWindowPos() const override { return m_main.pos() + m_main.PanelMain->pos(); }
     QSize MainPanelClientSize() const override { return m_main.PanelMain->size(); }
     QPixmap Bitmap(int index) const override { return m_main.Pictures.Bitmap(index); }
     QString PresenterName() const override { return m_main.PresenterNameText; }
@@ -108,6 +110,11 @@ public:
     QWidget *MainWindow() const override { return &m_main; }
     qreal BoardScale() const override { return m_main.BoardScale(); }
     bool DoubleSizePictures() const override { return m_main.DoubleSizePictures(); }
+    int QuestionPanelTop() const override
+    {
+        return m_main.PanelQst->isVisible() ? m_main.PanelQst->mapToGlobal(QPoint(0, 0)).y()
+                                            : std::numeric_limits<int>::max();
+    }
 
 private:
     TfrmMain &m_main;
@@ -207,7 +214,7 @@ void TfrmMain::CreateControls()
     ImageMain = makeImage(PanelMain, QStringLiteral("ImageMain"), QRect(0, 0, 697, 548));
     ImageMain->SetStretch(true);
 
-    ImageTitle = makeImage(PanelMain, QStringLiteral("ImageTitle"), QRect(0, 0, 576, 576));
+    ImageTitle = makeImage(PanelMain, QStringLiteral("ImageTitle"), QRect(0, 0, kTitleSide, kTitleSide));
     ImageTitle->SetStretch(true);
     ImageTitle->hide();
 
@@ -319,6 +326,7 @@ void TfrmMain::CreateControls()
     };
     for (const MenuLabel &m : menuLabels) {
         QLabel *label = makeLabel(PanelMenu, QLatin1String(m.name), QRect(16, m.top, 105, 20));
+        MarkAsMenuButton(label);
         label->setText(QString::fromUtf8(m.caption));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(SansFont(16, true));
@@ -448,20 +456,18 @@ void TfrmMain::FormCreate(const TMainStartup &startup)
     if (!area.isEmpty())
         setMinimumSize(minimumSize().boundedTo(area.size() - kWindowFrameAllowance));
     QSize size(Options.MainWidth, Options.MainHeight);
-    if (fullScreen && (size.width() < 870 || size.height() < 640))
-        size = QSize(870, 640);
-    const QRect place = ClampWindowPlace(storedPlace, size, area);
+    if (fullScreen && (size.width() < kNormalWindowSize.width() || size.height() < kNormalWindowSize.height()))
+        size = kNormalWindowSize;
+    QRect place = ClampWindowPlace(storedPlace, size, area);
+    // The place and size set here are what un-maximising comes back to.
+    if (Options.Maximized)
+        place = NormalPlaceBehindMaximized(place, kNormalWindowSize, area);
     move(place.topLeft());
     resize(place.size() - kWindowFrameAllowance);
 
     PlayerName = TrimText(Options.UserName).isEmpty() ? PlaceholderPlayer : Options.UserName;
 
-    if (Options.Maximized) {
-        setWindowState(Qt::WindowMaximized);
-        move(0, 0);
-    } else {
-        setWindowState(Qt::WindowNoState);
-    }
+    setWindowState(Options.Maximized ? Qt::WindowMaximized : Qt::WindowNoState);
 
     if (!startup.AppDir.isEmpty()) {
         AppDir = StripTrailingBackslash(startup.AppDir);
@@ -568,6 +574,13 @@ void TfrmMain::showEvent(QShowEvent *event)
     }
 }
 
+void TfrmMain::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (isVisible() && !isMaximized() && !isFullScreen())
+        m_normalFrameOffset = geometry().topLeft() - pos();
+}
+
 void TfrmMain::FormShow()
 {
     // The keys of the game work from the start, without a click on the board.
@@ -629,11 +642,16 @@ void TfrmMain::TellStoreWritten(bool written)
 
 TWindowPlacement TfrmMain::CurrentPlacement() const
 {
+    // A maximised window keeps the place it is restored to: the corner of its frame, as for a
+    // normal window, with the frame it had when it was last normal.
+    const bool normalState = !isMaximized() && !isFullScreen();
+    const QRect normal = normalState ? geometry() : normalGeometry();
+    const QPoint frameCorner = normalState ? pos() : normal.topLeft() - m_normalFrameOffset;
     TWindowPlacement placement;
-    placement.Left = pos().x();
-    placement.Top = pos().y();
-    placement.Width = width() + kWindowFrameAllowance.width();
-    placement.Height = height() + kWindowFrameAllowance.height();
+    placement.Left = frameCorner.x();
+    placement.Top = frameCorner.y();
+    placement.Width = normal.width() + kWindowFrameAllowance.width();
+    placement.Height = normal.height() + kWindowFrameAllowance.height();
     placement.Maximized = isMaximized();
     if (isFullScreen()) {
         // The place to come back to: full screen is a state of the window, not a size.
@@ -705,15 +723,15 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 void TfrmMain::LayoutBoard()
 {
     QWidget *central = centralWidget();
-    const int w = central->width();
-    const int h = central->height();
     // Until the window shows, its board has no size of its own to fit.
     const qreal scale = isVisible() ? ::BoardScale(Options.Zoom, central->size(), DesignBoardSize()) : 1.0;
     if (!m_boardScaled || scale != m_boardScale)
         ApplyBoardScale(scale);
+    const QRect area = isVisible() ? BoardArea(Options.Zoom, central->size(), DesignBoardSize()) : central->rect();
+    const int h = area.height();
     const int rightWidth = ScaledLength(165, scale);
-    PanelRight->setGeometry(w - rightWidth, 0, rightWidth, h);
-    PanelMain->setGeometry(0, 0, w - rightWidth, h);
+    PanelRight->setGeometry(area.right() + 1 - rightWidth, area.top(), rightWidth, h);
+    PanelMain->setGeometry(area.left(), area.top(), area.width() - rightWidth, h);
     Shape1->setGeometry(0, 0, std::max(1, ScaledLength(1, scale)), h);
     ImageOutOfGame->move(ImageOutOfGame->x(),
                          h - ScaledLength(kStopButtonBottomGap, scale) - ImageOutOfGame->height());
@@ -746,10 +764,13 @@ void TfrmMain::FormResize()
     const int w = PanelMain->width();
     const int h = PanelMain->height();
     ImageMain->setGeometry(0, 0, w, h);
-    ImageTitle->move(w / 2 - ImageTitle->width() / 2, h / 2 - ImageTitle->height() / 2);
+    // The square title picture fits the board whole: at the small layout's size the board is a
+    // little lower than the picture's design.
+    const int titleSide = std::min({ScaledLength(kTitleSide, m_boardScale), w, h});
+    ImageTitle->setGeometry(w / 2 - titleSide / 2, h / 2 - titleSide / 2, titleSide, titleSide);
     ImageQuenvar->move(w / 2 - ImageQuenvar->width() / 2, h / 2 - ImageQuenvar->height() / 2);
 
-    const int gap = ScaledLength(8, m_boardScale);
+    const int gap = ScaledLength(kBoardPanelGap, m_boardScale);
     const int margin = ScaledLength(10, m_boardScale);
     const int left = w / 2 - PanelQst->width() / 2;
     TVelmarPanel *a = AnswerPanels[0];

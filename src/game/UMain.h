@@ -54,6 +54,9 @@ struct TMainStartup {
 // The sizes of the window are kept as the outer size of a window with a caption and a thin
 // frame, the way the game has always stored them; the board itself gets this much less.
 inline constexpr QSize kWindowFrameAllowance(8, 31);
+// The window on a screen of the full layout: at least this, frame included; and the size a
+// maximised window without a place of its own is restored to.
+inline constexpr QSize kNormalWindowSize(870, 640);
 
 // Where the money ladder marks a level: the highlighted row (none: -1), and whether a row carries
 // the dot of a level already passed.
@@ -232,6 +235,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -309,4 +313,5 @@ private:
     std::optional<TAudienceVotes> m_chartVotes;
     TWindowPlacement m_placementBeforeFullScreen;
     QPointer<THostConsole> m_hostConsole;
+    QPoint m_normalFrameOffset; // the client area's corner from the frame's, while normal
 };

@@ -7,10 +7,13 @@
 #include <mpg123.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 
 namespace {
+
+constexpr long kSeekPreFrames = 16;
 
 // libmpg123 before 1.27 wants one global initialisation; later versions ignore it.
 bool InitMpg123()
@@ -202,4 +205,73 @@ bool DecodeMp3(const QString &path, int rate, TPcm &pcm, QString *error)
         samples.shrink_to_fit();
     pcm.Rate = rate;
     return true;
+}
+
+void TMp3Stream::TCloser::operator()(mpg123_handle_struct *mh) const
+{
+    THandleCloser()(mh);
+}
+
+TMp3Stream::TMp3Stream() = default;
+TMp3Stream::~TMp3Stream() = default;
+
+bool TMp3Stream::Open(const QString &path, QString *error)
+{
+    m_handle.reset();
+    m_rate = 0;
+    m_frames = 0;
+    THandle mh = OpenMp3(path, error);
+    if (!mh)
+        return false;
+    long rate = 0;
+    int channels = 0;
+    int encoding = 0;
+    if (mpg123_getformat(mh.get(), &rate, &channels, &encoding) != MPG123_OK || rate <= 0)
+        return Fail(error, QStringLiteral("no MPEG audio in the file"));
+    // A seek decodes this many frames before the point and drops them, so that the bit reservoir
+    // a frame draws on (up to 511 bytes back, several frames of a file of low bit rate) and the
+    // decoder's filters are primed: the loop's first samples come out as in one run through the
+    // file (to within the last bit of the filters' rounding), not as a burst of noise.
+    mpg123_param(mh.get(), MPG123_PREFRAMES, kSeekPreFrames, 0);
+    // The scan walks the frame headers once: the length becomes exact (the header's figure is
+    // only an estimate for some files) and seeking gets its index.
+    if (mpg123_scan(mh.get()) != MPG123_OK)
+        return Fail(error, QString::fromUtf8(mpg123_strerror(mh.get())));
+    const off_t frames = mpg123_length(mh.get());
+    if (frames <= 0)
+        return Fail(error, QStringLiteral("no MPEG audio in the file"));
+    m_handle.reset(mh.release());
+    m_rate = static_cast<int>(rate);
+    m_frames = frames;
+    return true;
+}
+
+bool TMp3Stream::Seek(qint64 frame)
+{
+    return m_handle && mpg123_seek(m_handle.get(), static_cast<off_t>(frame), SEEK_SET) == frame;
+}
+
+int TMp3Stream::Read(qint16 *out, int frames)
+{
+    if (!m_handle)
+        return 0;
+    int got = 0;
+    while (got < frames) {
+        size_t done = 0;
+        const int rc = mpg123_read(m_handle.get(), reinterpret_cast<unsigned char *>(out + 2 * got),
+                                   static_cast<size_t>(frames - got) * 2 * sizeof(qint16), &done);
+        got += static_cast<int>(done / (2 * sizeof(qint16)));
+        if (rc == MPG123_OK)
+            continue;
+        if (rc == MPG123_NEW_FORMAT) {
+            long rate = 0;
+            int channels = 0;
+            int encoding = 0;
+            mpg123_getformat(m_handle.get(), &rate, &channels, &encoding);
+            if (rate == m_rate)
+                continue;
+        }
+        break; // the end, damage, or a change of rate: the sound ends there
+    }
+    return got;
 }

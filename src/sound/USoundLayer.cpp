@@ -1,7 +1,5 @@
 #include "USoundLayer.h"
 
-#include "USoundDecoder.h"
-
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <mpg123.h>
@@ -213,22 +211,47 @@ int TSoundLayer::StreamOpen(const QString &path, bool loop)
     return handle;
 }
 
+TSoundLayer::TSource TSoundLayer::LoadSource(const QString &path, qint64 streamFromFrames)
+{
+    TSource source;
+    // A file of another rate is decoded whole and resampled: converting it piece by piece would
+    // no longer join its loop sample-exactly. The game's music is all at the mixing rate.
+    auto streamed = std::make_unique<TMp3Stream>();
+    if (streamed->Open(path) && streamed->Rate() == kMixRate && streamed->Frames() >= streamFromFrames) {
+        source.Streamed = std::move(streamed);
+        return source;
+    }
+    source.Pcm = std::make_unique<TPcm>();
+    if (!DecodeMp3(path, kMixRate, *source.Pcm))
+        source.Pcm.reset();
+    return source;
+}
+
+qint64 TSoundLayer::Frames(const TSource &source)
+{
+    return source.Pcm ? source.Pcm->Frames() : source.Streamed ? source.Streamed->Frames() : -1;
+}
+
+int TSoundLayer::FileRate(const TSource &source)
+{
+    // A stream is only ever decoded as it plays at the mixing rate.
+    return source.Pcm ? source.Pcm->FileRate : kMixRate;
+}
+
 void TSoundLayer::StreamPrepare(int stream)
 {
     TStream *s = FindStream(stream);
-    if (!s || s->Pcm || s->Undecodable || s->Decoding.valid())
+    if (!s || Frames(s->Source) >= 0 || s->Undecodable || s->Decoding.valid())
         return;
     if (!m_backgroundDecoding) {
-        Decoded(*s);
+        Loaded(*s);
         return;
     }
-    s->Decoding = std::async(std::launch::async, [this, stream, path = s->Path] {
-        auto pcm = std::make_unique<TPcm>();
-        if (!DecodeMp3(path, kMixRate, *pcm))
-            pcm.reset();
+    s->Decoding = std::async(std::launch::async, [this, stream, path = s->Path, from = m_streamFromFrames] {
+        TSource source = LoadSource(path, from);
         // Posted to the layer itself: a layer that is gone by then drops it unseen.
         QMetaObject::invokeMethod(this, [this, stream] { FinishDecoding(stream); }, Qt::QueuedConnection);
-        return pcm;
+        return source;
     });
 }
 
@@ -238,14 +261,14 @@ void TSoundLayer::FinishDecoding(int stream)
     // Closed meanwhile, or taken over by a play that could not wait.
     if (!s || !s->Decoding.valid())
         return;
-    Decoded(*s);
+    Loaded(*s);
     emit StreamReady(s->UserData);
 }
 
 bool TSoundLayer::StreamDecoded(int stream) const
 {
     const TStream *s = FindStream(stream);
-    return s && s->Pcm;
+    return s && Frames(s->Source) >= 0;
 }
 
 bool TSoundLayer::StreamDecoding(int stream) const
@@ -254,34 +277,29 @@ bool TSoundLayer::StreamDecoding(int stream) const
     return s && s->Decoding.valid();
 }
 
-const TPcm *TSoundLayer::Decoded(TStream &s)
+bool TSoundLayer::Loaded(TStream &s)
 {
-    if (s.Pcm || s.Undecodable)
-        return s.Pcm.get();
-    if (s.Decoding.valid()) {
-        s.Pcm = s.Decoding.get();
-    } else {
-        s.Pcm = std::make_unique<TPcm>();
-        if (!DecodeMp3(s.Path, kMixRate, *s.Pcm))
-            s.Pcm.reset();
-    }
-    s.Undecodable = !s.Pcm;
+    if (Frames(s.Source) >= 0 || s.Undecodable)
+        return !s.Undecodable;
+    s.Source = s.Decoding.valid() ? s.Decoding.get() : LoadSource(s.Path, m_streamFromFrames);
+    s.Undecodable = Frames(s.Source) < 0;
     ApplyLoopPoints(s);
-    return s.Pcm.get();
+    return !s.Undecodable;
 }
 
 void TSoundLayer::ApplyLoopPoints(TStream &s)
 {
-    if (!s.Pcm || s.LoopFirst < 0)
+    const qint64 frames = Frames(s.Source);
+    if (frames < 0 || s.LoopFirst < 0)
         return;
-    const qint64 start = ScaleFrames(s.LoopFirst, s.Pcm->FileRate, s.Pcm->Rate);
-    const qint64 end = ScaleFrames(s.LoopLast + 1, s.Pcm->FileRate, s.Pcm->Rate);
-    if (end <= start || start >= s.Pcm->Frames()) {
+    const qint64 start = ScaleFrames(s.LoopFirst, FileRate(s.Source), kMixRate);
+    const qint64 end = ScaleFrames(s.LoopLast + 1, FileRate(s.Source), kMixRate);
+    if (end <= start || start >= frames) {
         s.LoopStart = s.LoopEnd = 0;
         return;
     }
     s.LoopStart = start;
-    s.LoopEnd = std::min(end, s.Pcm->Frames());
+    s.LoopEnd = std::min(end, frames);
 }
 
 bool TSoundLayer::StreamSetLoopPoints(int stream, qint64 startFrame, qint64 endFrame)
@@ -289,8 +307,9 @@ bool TSoundLayer::StreamSetLoopPoints(int stream, qint64 startFrame, qint64 endF
     TStream *s = FindStream(stream);
     if (!s || startFrame < 0 || endFrame < startFrame)
         return false;
-    // A decoded stream knows at once whether the region fits; the others learn it when decoded.
-    if (s->Pcm && ScaleFrames(startFrame, s->Pcm->FileRate, s->Pcm->Rate) >= s->Pcm->Frames())
+    // A loaded stream knows at once whether the region fits; the others learn it when loaded.
+    const qint64 frames = Frames(s->Source);
+    if (frames >= 0 && ScaleFrames(startFrame, FileRate(s->Source), kMixRate) >= frames)
         return false;
     s->LoopFirst = startFrame;
     s->LoopLast = endFrame;
@@ -310,15 +329,30 @@ bool TSoundLayer::StreamSetUserData(int stream, int userData)
 int TSoundLayer::StreamPlay(int stream)
 {
     TStream *s = FindStream(stream);
-    if (!s || !m_initialised)
-        return -1;
-    const TPcm *pcm = Decoded(*s);
-    if (!pcm)
+    if (!s || !m_initialised || !Loaded(*s))
         return -1;
     TLock lock(this);
     m_mixer.Stop(s->Channel);
-    s->Channel = m_mixer.Start(pcm, s->Loop, s->LoopStart, s->LoopEnd, stream);
+    s->Channel = -1;
+    if (s->Source.Pcm) {
+        s->Channel = m_mixer.Start(s->Source.Pcm.get(), s->Loop, s->LoopStart, s->LoopEnd, stream);
+        return s->Channel;
+    }
+    // The audio thread lets go of the stream (a voice that ended by itself already has) before it
+    // is taken back to its start.
+    m_mixer.StopStream(s->Source.Streamed.get());
+    if (s->Source.Streamed->Seek(0))
+        s->Channel = m_mixer.Start(s->Source.Streamed.get(), s->Loop, s->LoopStart, s->LoopEnd, stream);
     return s->Channel;
+}
+
+void TSoundLayer::StopVoices(const TSource &source)
+{
+    TLock lock(this);
+    if (source.Pcm)
+        m_mixer.StopPcm(source.Pcm.get());
+    if (source.Streamed)
+        m_mixer.StopStream(source.Streamed.get());
 }
 
 bool TSoundLayer::StreamStop(int stream)
@@ -326,10 +360,7 @@ bool TSoundLayer::StreamStop(int stream)
     TStream *s = FindStream(stream);
     if (!s)
         return false;
-    if (s->Pcm) {
-        TLock lock(this);
-        m_mixer.StopPcm(s->Pcm.get());
-    }
+    StopVoices(s->Source);
     s->Channel = -1;
     return true;
 }
@@ -341,37 +372,32 @@ bool TSoundLayer::StreamClose(int stream)
         return false;
     if (it->second.Decoding.valid())
         it->second.Decoding.wait();
-    if (it->second.Pcm) {
-        TLock lock(this);
-        m_mixer.StopPcm(it->second.Pcm.get());
-    }
+    StopVoices(it->second.Source);
     m_streams.erase(it);
     return true;
 }
 
 qint64 TSoundLayer::StreamLengthMs(int stream)
 {
-    TStream *s = FindStream(stream);
-    const TPcm *pcm = s ? Decoded(*s) : nullptr;
-    return pcm ? pcm->Frames() * 1000 / pcm->Rate : -1;
+    const qint64 frames = StreamFrames(stream);
+    return frames < 0 ? -1 : frames * 1000 / kMixRate;
 }
 
 qint64 TSoundLayer::StreamFrames(int stream)
 {
     TStream *s = FindStream(stream);
-    const TPcm *pcm = s ? Decoded(*s) : nullptr;
-    return pcm ? pcm->Frames() : -1;
+    return s && Loaded(*s) ? Frames(s->Source) : -1;
 }
 
 bool TSoundLayer::StreamLoopRegion(int stream, qint64 *start, qint64 *end)
 {
-    TStream *s = FindStream(stream);
-    const TPcm *pcm = s ? Decoded(*s) : nullptr;
-    if (!pcm)
+    const qint64 frames = StreamFrames(stream);
+    if (frames < 0)
         return false;
+    const TStream *s = FindStream(stream);
     const bool whole = s->LoopEnd <= s->LoopStart;
     *start = whole ? 0 : s->LoopStart;
-    *end = whole ? pcm->Frames() : s->LoopEnd;
+    *end = whole ? frames : s->LoopEnd;
     return true;
 }
 
@@ -425,8 +451,8 @@ qint64 TSoundLayer::PcmBytes() const
 {
     qint64 total = 0;
     for (const auto &[handle, s] : m_streams) {
-        if (s.Pcm)
-            total += s.Pcm->Bytes();
+        if (s.Source.Pcm)
+            total += s.Source.Pcm->Bytes();
     }
     return total;
 }

@@ -1,12 +1,15 @@
 #pragma once
-// The game's sound library: MP3 files ("streams") decoded into memory the first time they are
-// needed, played on the voices of our mixer, which an SDL2 audio device pulls on its own thread.
+// The game's sound library: MP3 files ("streams") played on the voices of our mixer, which an SDL2
+// audio device pulls on its own thread. A short sound is decoded into memory the first time it is
+// needed; a long one (music, long jingles) is decoded as it plays, on the audio thread, so that
+// its megabytes of samples are never held.
 //
 // Everything here is called on the thread that owns the layer (the user-interface thread), except
 // the mixing and the decoding asked for by StreamPrepare. When a stream comes to its end by
 // itself, the audio thread only hands the voice over to the owner's thread (a queued call);
 // StreamEnded is emitted there. A decoding on a worker thread is handed over the same way.
 
+#include "USoundDecoder.h"
 #include "USoundMixer.h"
 
 #include <QObject>
@@ -44,10 +47,11 @@ public:
 
     // Checks that the file holds MPEG audio, without decoding it yet. Returns the stream handle
     // (> 0), or 0 when the file is missing or unreadable. A looped stream repeats until it is
-    // stopped. The whole file is decoded at its first play (or length, or loop region), or ahead
-    // of that by StreamPrepare; a file that fails then is a stream that cannot play.
+    // stopped. The file is loaded (decoded whole, or opened for decoding as it plays) at its first
+    // play (or length, or loop region), or ahead of that by StreamPrepare; a file that fails then
+    // is a stream that cannot play.
     int StreamOpen(const QString &path, bool loop);
-    // Starts decoding the stream on a worker thread, so that its first play need not wait;
+    // Starts loading the stream on a worker thread, so that its first play need not wait;
     // StreamReady follows on the layer's thread. Without background decoding (see below) the
     // stream is decoded here and then. Nothing for a decoded stream or one already on its way.
     void StreamPrepare(int stream);
@@ -56,6 +60,10 @@ public:
     // On by default. Off: StreamPrepare decodes at once, on the caller's thread (tests,
     // measurements that want every step in their own hands).
     void SetBackgroundDecoding(bool on) { m_backgroundDecoding = on; }
+    // Sounds of at least this many frames (at the mixing rate, and in files of that rate) are
+    // decoded as they play; shorter ones whole. For streams loaded after the call.
+    void SetStreamFromFrames(qint64 frames) { m_streamFromFrames = frames; }
+    static constexpr qint64 kStreamFromFrames = 6 * kMixRate;
     // Loop region in frames of the file's own rate, both ends included; false for a bad handle
     // or an empty region. Takes effect at the next play; a region that starts past the end of
     // the sound, found once it is decoded, leaves the whole sound looping.
@@ -69,7 +77,7 @@ public:
     // Stops whatever plays the stream; the next play starts at the beginning again.
     bool StreamStop(int stream);
     bool StreamClose(int stream);
-    // These three decode the stream when it is not yet decoded.
+    // These three load the stream when it is not yet loaded.
     qint64 StreamLengthMs(int stream); // -1 for a bad handle or a file that does not decode
     qint64 StreamFrames(int stream);   // at the mixing rate; -1 likewise
     // The loop region as the mixer plays it: frames at the mixing rate, end excluded.
@@ -83,7 +91,7 @@ public:
     qint64 Position(int channel) const;      // frame at the mixing rate; -1 for a silent channel
     int ActiveVoices() const;
 
-    // Decoded PCM held by all open streams.
+    // Decoded PCM held by all open streams (nothing for those decoded as they play).
     qint64 PcmBytes() const;
 
     // Whether the SDL2 and libmpg123 the program runs with can carry the layer, in the program's
@@ -106,10 +114,15 @@ signals:
     void StreamReady(int userData);
 
 private:
+    // A loaded sound: decoded whole, or opened for decoding as it plays.
+    struct TSource {
+        std::unique_ptr<TPcm> Pcm;
+        std::unique_ptr<TMp3Stream> Streamed;
+    };
     struct TStream {
         QString Path;
-        std::unique_ptr<TPcm> Pcm;                  // null until decoded
-        std::future<std::unique_ptr<TPcm>> Decoding; // valid while a worker decodes
+        TSource Source;                // empty until loaded
+        std::future<TSource> Decoding; // valid while a worker loads
         bool Undecodable = false;
         bool Loop = false;
         qint64 LoopFirst = -1; // the region as asked for, in file frames; applied once decoded
@@ -126,8 +139,12 @@ private:
     void DeliverEnd(int channel, int stream);
     TStream *FindStream(int stream);
     const TStream *FindStream(int stream) const;
-    // The stream's PCM, decoding it (or waiting for its worker) first; null when it does not decode.
-    const TPcm *Decoded(TStream &s);
+    static TSource LoadSource(const QString &path, qint64 streamFromFrames);
+    // Loads the stream (or waits for its worker) first; false when it does not decode.
+    bool Loaded(TStream &s);
+    static qint64 Frames(const TSource &source); // -1 while not loaded
+    static int FileRate(const TSource &source);
+    void StopVoices(const TSource &source);
     void FinishDecoding(int stream);
     static void ApplyLoopPoints(TStream &s);
 
@@ -135,6 +152,7 @@ private:
     int m_requiredSdl;
     bool m_initialised = false;
     bool m_backgroundDecoding = true;
+    qint64 m_streamFromFrames = kStreamFromFrames;
     bool m_sdlAudioUp = false;
     unsigned m_device = 0;
     TMixer m_mixer;

@@ -1,5 +1,7 @@
 #include "USoundMixer.h"
 
+#include "USoundDecoder.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -10,7 +12,7 @@ TMixer::TVoice *TMixer::Find(int channel)
     if (channel <= 0)
         return nullptr;
     TVoice &v = m_voices[static_cast<size_t>(channel & (kVoices - 1))];
-    return v.Pcm && v.Serial == (channel >> kIndexBits) ? &v : nullptr;
+    return v.Busy() && v.Serial == (channel >> kIndexBits) ? &v : nullptr;
 }
 
 const TMixer::TVoice *TMixer::Find(int channel) const
@@ -35,17 +37,33 @@ int TMixer::Start(const TPcm *pcm, bool loop, qint64 loopStart, qint64 loopEnd, 
 {
     if (!pcm)
         return -1;
+    TVoice sound;
+    sound.Pcm = pcm;
+    sound.Frames = pcm->Frames();
+    return StartVoice(sound, loop, loopStart, loopEnd, tag);
+}
+
+int TMixer::Start(TMp3Stream *stream, bool loop, qint64 loopStart, qint64 loopEnd, int tag)
+{
+    if (!stream)
+        return -1;
+    TVoice sound;
+    sound.Stream = stream;
+    sound.Frames = stream->Frames();
+    return StartVoice(sound, loop, loopStart, loopEnd, tag);
+}
+
+int TMixer::StartVoice(const TVoice &sound, bool loop, qint64 loopStart, qint64 loopEnd, int tag)
+{
     for (int i = 0; i < kVoices; ++i) {
         TVoice &v = m_voices[static_cast<size_t>(i)];
-        if (v.Pcm)
+        if (v.Busy())
             continue;
-        const qint64 frames = pcm->Frames();
-        v = TVoice();
-        v.Pcm = pcm;
-        loopEnd = std::min(loopEnd, frames);
+        v = sound;
+        loopEnd = std::min(loopEnd, v.Frames);
         if (loopEnd <= loopStart || loopStart < 0) {
             loopStart = 0;
-            loopEnd = frames;
+            loopEnd = v.Frames;
         }
         // A loop over nothing would spin for ever; such a sound just plays once.
         v.Loop = loop && loopEnd > loopStart;
@@ -66,21 +84,28 @@ bool TMixer::Stop(int channel)
     TVoice *v = Find(channel);
     if (!v)
         return false;
-    v->Pcm = nullptr;
+    *v = TVoice();
     return true;
 }
 
 void TMixer::StopAll()
 {
     for (TVoice &v : m_voices)
-        v.Pcm = nullptr;
+        v = TVoice();
 }
 
 void TMixer::StopPcm(const TPcm *pcm)
 {
     for (TVoice &v : m_voices)
         if (v.Pcm == pcm)
-            v.Pcm = nullptr;
+            v = TVoice();
+}
+
+void TMixer::StopStream(const TMp3Stream *stream)
+{
+    for (TVoice &v : m_voices)
+        if (v.Stream == stream)
+            v = TVoice();
 }
 
 bool TMixer::SetPaused(int channel, bool paused)
@@ -126,7 +151,62 @@ qint64 TMixer::Position(int channel) const
 int TMixer::ActiveVoices() const
 {
     return static_cast<int>(std::count_if(m_voices.begin(), m_voices.end(),
-                                          [](const TVoice &v) { return v.Pcm != nullptr; }));
+                                          [](const TVoice &v) { return v.Busy(); }));
+}
+
+void TMixer::Add(const TVoice &v, const qint16 *src, qint32 *acc, int n)
+{
+    if (v.GainL == kUnity && v.GainR == kUnity) {
+        for (int k = 0; k < 2 * n; ++k)
+            acc[k] += src[k];
+        return;
+    }
+    for (int k = 0; k < n; ++k) {
+        acc[2 * k] += (src[2 * k] * v.GainL) >> 15;
+        acc[2 * k + 1] += (src[2 * k + 1] * v.GainR) >> 15;
+    }
+}
+
+bool TMixer::RenderPcm(TVoice &v, qint32 *acc, int frames)
+{
+    const qint64 end = v.Loop ? v.LoopEnd : v.Frames;
+    for (int filled = 0; filled < frames;) {
+        const int n = static_cast<int>(std::min<qint64>(frames - filled, end - v.Pos));
+        Add(v, v.Pcm->Samples.data() + 2 * v.Pos, acc + 2 * filled, n);
+        filled += n;
+        v.Pos += n;
+        if (v.Pos < end)
+            continue;
+        if (!v.Loop)
+            return false;
+        v.Pos = v.LoopStart;
+    }
+    return true;
+}
+
+bool TMixer::RenderStream(TVoice &v, qint32 *acc, int frames)
+{
+    const qint64 end = v.Loop ? v.LoopEnd : v.Frames;
+    std::array<qint16, 2 * 1024> decoded;
+    constexpr int kPiece = static_cast<int>(decoded.size() / 2);
+    bool moved = true; // since the last turn of the loop
+    for (int filled = 0; filled < frames;) {
+        const int want = static_cast<int>(std::min<qint64>({frames - filled, end - v.Pos, kPiece}));
+        const int got = want > 0 ? v.Stream->Read(decoded.data(), want) : 0;
+        Add(v, decoded.data(), acc + 2 * filled, got);
+        filled += got;
+        v.Pos += got;
+        moved = moved || got > 0;
+        if (got == want && v.Pos < end)
+            continue;
+        // The end of the sound, or of the file before it (damage): the loop turns, where a turn
+        // still brings something; else the sound is over.
+        if (!v.Loop || !moved || !v.Stream->Seek(v.LoopStart))
+            return false;
+        v.Pos = v.LoopStart;
+        moved = false;
+    }
+    return true;
 }
 
 void TMixer::Render(qint16 *out, int frames, std::vector<TEnded> &ended)
@@ -139,37 +219,13 @@ void TMixer::Render(qint16 *out, int frames, std::vector<TEnded> &ended)
         std::fill_n(acc.begin(), 2 * block, 0);
         for (int i = 0; i < kVoices; ++i) {
             TVoice &v = m_voices[static_cast<size_t>(i)];
-            if (!v.Pcm || v.Paused)
+            if (!v.Busy() || v.Paused)
                 continue;
-            const qint16 *src = v.Pcm->Samples.data();
-            const qint64 end = v.Loop ? v.LoopEnd : v.Pcm->Frames();
-            const bool unity = v.GainL == kUnity && v.GainR == kUnity;
-            int filled = 0;
-            while (filled < block) {
-                const int n = static_cast<int>(std::min<qint64>(block - filled, end - v.Pos));
-                const qint16 *s = src + 2 * v.Pos;
-                qint32 *a = acc.data() + 2 * filled;
-                if (unity) {
-                    for (int k = 0; k < 2 * n; ++k)
-                        a[k] += s[k];
-                } else {
-                    for (int k = 0; k < n; ++k) {
-                        a[2 * k] += (s[2 * k] * v.GainL) >> 15;
-                        a[2 * k + 1] += (s[2 * k + 1] * v.GainR) >> 15;
-                    }
-                }
-                filled += n;
-                v.Pos += n;
-                if (v.Pos < end)
-                    continue;
-                if (v.Loop) {
-                    v.Pos = v.LoopStart;
-                    continue;
-                }
-                v.Pcm = nullptr;
-                ended.push_back({(v.Serial << kIndexBits) | i, v.Tag});
-                break;
-            }
+            const bool goesOn = v.Pcm ? RenderPcm(v, acc.data(), block) : RenderStream(v, acc.data(), block);
+            if (goesOn)
+                continue;
+            ended.push_back({(v.Serial << kIndexBits) | i, v.Tag});
+            v = TVoice();
         }
         qint16 *o = out + 2 * done;
         for (int k = 0; k < 2 * block; ++k)

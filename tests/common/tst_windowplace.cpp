@@ -39,6 +39,28 @@ private slots:
         QFETCH(QRect, expected);
         QCOMPARE(ClampWindowPlace(topLeft, size, area), expected);
     }
+
+    void normalPlaceBehindMaximized_data()
+    {
+        QTest::addColumn<QRect>("stored");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("expected");
+        const QRect screen(0, 0, 1920, 1080);
+        const QRect panel(0, 32, 1280, 992); // a panel along the top
+        QTest::newRow("a normal place stays") << QRect(120, 90, 900, 700) << screen << QRect(120, 90, 900, 700);
+        QTest::newRow("first start's corner") << QRect(0, 0, 870, 640) << screen << QRect(525, 220, 870, 640);
+        QTest::newRow("the whole screen") << QRect(0, 0, 1920, 1080) << screen << QRect(525, 220, 870, 640);
+        QTest::newRow("below a panel") << QRect(0, 32, 1280, 992) << panel << QRect(205, 208, 870, 640);
+        QTest::newRow("small screen") << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
+        QTest::newRow("no screen") << QRect(0, 0, 870, 640) << QRect() << QRect(0, 0, 870, 640);
+    }
+    void normalPlaceBehindMaximized()
+    {
+        QFETCH(QRect, stored);
+        QFETCH(QRect, area);
+        QFETCH(QRect, expected);
+        QCOMPARE(NormalPlaceBehindMaximized(stored, QSize(870, 640), area), expected);
+    }
 };
 
 ZORBEL_TEST_MAIN(TestWindowPlace, QCoreApplication)

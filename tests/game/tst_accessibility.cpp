@@ -35,9 +35,12 @@ QString nameOf(QObject *object)
     return accessible(object)->text(QAccessible::Name);
 }
 
+// A press as a screen reader makes it: the request returns at once, and what it starts runs
+// from the event loop.
 void press(QObject *object)
 {
     accessible(object)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
 }
 
 // Without the questions before an answer, a lifeline or the end.
@@ -105,6 +108,8 @@ private slots:
         QCOMPARE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()), takesClicks);
         QSignalSpy clicked(panel, &TVelmarPanel::clicked);
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.size(), 0); // not inside the screen reader's request
+        QCoreApplication::processEvents();
         QCOMPARE(clicked.size(), takesClicks && enabled ? 1 : 0);
     }
 
@@ -178,6 +183,74 @@ private slots:
         // While the suspense runs the board is locked: nothing can be pressed.
         QVERIFY(accessible(main->ImageHelpPhone)->state().disabled);
         main->Timer1.stop();
+    }
+
+    // The start screen's menu is a column of buttons named by their captions; pressing
+    // "Új játék" starts a game as a click does.
+    void startMenuIsButtons()
+    {
+        TAppFolder app;
+        gamewindow::storeOptions(silentOptions());
+        auto main = gamewindow::startMain(app.path());
+        main->show();
+        const QList<QLabel *> labels = {main->LabelStart, main->LabelOpen, main->LabelOptionsCommon, main->LabelHelp,
+                                        main->LabelExit};
+        const QStringList captions = {QStringLiteral("Új játék"), QStringLiteral("Megnyitás"),
+                                      QStringLiteral("Beállítások"), QStringLiteral("Súgó"), QStringLiteral("Kilépés")};
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            QAccessibleInterface *iface = accessible(labels[i]);
+            QCOMPARE(int(iface->role()), int(QAccessible::Button));
+            QCOMPARE(iface->text(QAccessible::Name), captions[i]);
+            QVERIFY(iface->actionInterface());
+            QCOMPARE(iface->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        }
+        RandSeed(77);
+        press(main->LabelStart);
+        QVERIFY(main->Session().InGame());
+    }
+
+    // A press through the screen reader returns before the modal dialog it opens runs its event
+    // loop: the question before a final answer or a lifeline comes up afterwards, and the screen
+    // reader is never kept waiting for the player.
+    void pressReturnsBeforeItsDialog_data()
+    {
+        QTest::addColumn<bool>("lifeline");
+        QTest::newRow("answer") << false;
+        QTest::newRow("phone lifeline") << true;
+    }
+    void pressReturnsBeforeItsDialog()
+    {
+        QFETCH(bool, lifeline);
+        TAppFolder app;
+        TOptions options = silentOptions();
+        options.CfmFinal = 0;
+        options.CfmHelp = 0;
+        gamewindow::storeOptions(options);
+        auto main = gamewindow::startMain(app.path());
+        main->show();
+        RandSeed(77);
+        main->NewGame();
+        QObject *target = lifeline ? static_cast<QObject *>(main->ImageHelpPhone) : main->AnswerPanels[0];
+
+        ModalDriver driver;
+        bool insideRequest = false;
+        bool shownInsideRequest = false;
+        QString shown;
+        driver.then([&](QDialog *d) {
+            shownInsideRequest = insideRequest;
+            shown = d->objectName();
+            QTest::keyClick(d, Qt::Key_N); // nothing more follows
+        });
+        insideRequest = true;
+        accessible(target)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        insideRequest = false;
+        QVERIFY(shown.isEmpty());
+
+        QCoreApplication::processEvents();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(shown, QStringLiteral("frmDlgCfm"));
+        QVERIFY(!shownInsideRequest);
+        QCOMPARE(main->Session().Phase(), TGamePhase::Question);
     }
 
     // After the reveal a screen reader can tell which answer was marked and which one is the

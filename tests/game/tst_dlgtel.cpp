@@ -8,6 +8,7 @@
 #include "UImage.h"
 #include "UPhrases.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
@@ -201,6 +202,23 @@ private slots:
         QCOMPARE(dialog.LabelText->text(), answer);
         QVERIFY(!dialog.Timer1.isActive());
         QVERIFY(dialog.isVisible());
+    }
+
+    // A screen reader hears the call as it goes: the window's description is the text it shows
+    // at each step, its name the speaker (each change is announced as it happens).
+    void screenReaderFollowsTheCall()
+    {
+        TfrmDlgTel dialog;
+        dialog.QuestionText = kQuestion;
+        dialog.AnswerIndex = 2;
+        dialog.show();
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&dialog);
+        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("[kicsöng]"));
+        for (int step = 1; step <= 4; ++step) {
+            dialog.Timer1Timer();
+            QCOMPARE(iface->text(QAccessible::Description), dialog.LabelText->text());
+            QCOMPARE(iface->text(QAccessible::Name), dialog.PanelName->text());
+        }
     }
 
     // Before the answer neither Esc nor the window system closes the call.

@@ -119,7 +119,8 @@ void TestMainWindow::layoutFollowsSize()
     const int w = board->width();
     const int h = board->height();
     QCOMPARE(main->PanelRight->width(), 165);
-    QCOMPARE(main->PanelRight->x(), board->width());
+    // (At the original size a larger window keeps the designed board as one block.)
+    QCOMPARE(main->PanelRight->x(), board->x() + board->width());
     QCOMPARE(main->ImageMain->geometry(), QRect(0, 0, w, h));
 
     const QRect q = main->PanelQst->geometry();
@@ -168,6 +169,13 @@ void TestMainWindow::smallScreenLayout()
         return;
     }
     QCOMPARE(main->minimumSize(), QSize(780, 580) - kWindowFrameAllowance);
+    // The title picture is not cut: the board is lower than its design here.
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    QApplication::processEvents();
+    QVERIFY(main->PanelMain->height() < 576);
+    QVERIFY(main->PanelMain->rect().contains(main->ImageTitle->geometry()));
+    QCOMPARE(main->ImageTitle->width(), main->ImageTitle->height());
     QCOMPARE(main->PanelQst->size(), QSize(603, 73));
     QCOMPARE(main->PanelQst->BorderWidth(), 6);
     QCOMPARE(main->LabelQst->geometry(), QRect(32, 14, 540, 49));

@@ -305,6 +305,42 @@ private slots:
         QCOMPARE(QRect(now.Left, now.Top, now.Width, now.Height), shown);
     }
 
+    // A window that was maximised when the program ended comes back maximised, and restoring it
+    // gives the normal window it had; a store that kept the screen's size (or the first start's
+    // corner) restores to the normal size, centred. Its place is kept as it was, session after
+    // session.
+    void maximisedWindowKeepsItsNormalPlace_data()
+    {
+        QTest::addColumn<QRect>("stored");
+        QTest::addColumn<QRect>("restored");
+        QTest::newRow("a normal place") << QRect(120, 90, 900, 700) << QRect(120, 90, 900, 700);
+        QTest::newRow("the screen's size") << QRect(-4, -4, 1288, 1055) << QRect(205, 192, 870, 640);
+        QTest::newRow("first start") << QRect(0, 0, 870, 640) << QRect(205, 192, 870, 640);
+    }
+    void maximisedWindowKeepsItsNormalPlace()
+    {
+        QFETCH(QRect, stored);
+        QFETCH(QRect, restored);
+        TAppFolder app;
+        auto store = OpenSettingsStore();
+        SaveSettings(*store, gamewindow::quietOptions(),
+                     TWindowPlacement{stored.x(), stored.y(), stored.width(), stored.height(), true});
+        store->sync();
+        auto main = gamewindow::startMain(app.path());
+        QVERIFY(main->isMaximized());
+        main.reset();
+        QCOMPARE(storedValue(QStringLiteral("Maximized")).toInt(), 1);
+        const QRect kept(storedValue(QStringLiteral("MainLeft")).toInt(), storedValue(QStringLiteral("MainTop")).toInt(),
+                         storedValue(QStringLiteral("MainWidth")).toInt(),
+                         storedValue(QStringLiteral("MainHeight")).toInt());
+        QCOMPARE(kept, restored);
+
+        // What un-maximising comes back to, at the next start.
+        main = gamewindow::startMain(app.path());
+        QVERIFY(main->isMaximized());
+        QCOMPARE(main->normalGeometry(), QRect(restored.topLeft(), restored.size() - kWindowFrameAllowance));
+    }
+
     // Root is not stopped by a read-only folder; a folder that cannot be made stops everyone.
     void unwritableStoreIsToldOnceAtExit()
     {

@@ -5,6 +5,7 @@
 #include "ModalDriver.h"
 #include "RecordingSounds.h"
 #include "TestSupport.h"
+#include "UBoardScale.h"
 #include "UConsts.h"
 #include "UDialog.h"
 #include "UDlg40.h"
@@ -38,8 +39,12 @@ public:
     QPixmap presenterPhoto;
     QString presenterName = QStringLiteral("Bakos Elemér");
     TSoundInterface *sounds = nullptr;
+    qreal scale = 1.0;
+    int questionTop = std::numeric_limits<int>::max();
 
     QPoint MainWindowPos() const override { return pos; }
+    qreal BoardScale() const override { return scale; }
+    int QuestionPanelTop() const override { return questionTop; }
     QSize MainPanelClientSize() const override { return board; }
     QPixmap Bitmap(int index) const override
     {
@@ -81,6 +86,8 @@ private slots:
     void placement();
     void pressEffectKeepsTheWindowAlive();
     void topPrizePicture();
+    void topPrizePictureKeepsClearOfTheQuestion_data();
+    void topPrizePictureKeepsClearOfTheQuestion();
     void panelNameFont_data();
     void panelNameFont();
     void pictures();
@@ -147,6 +154,33 @@ void TestPresenterDialogs::topPrizePicture()
     QVERIFY(dialog.isVisible());
     QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(200, 100));
     QVERIFY(!dialog.isVisible());
+}
+
+// The top prize's picture stands where it always has unless that would cover the question
+// panel's top border: on a board scaled up it grows more than the board's top moves down.
+void TestPresenterDialogs::topPrizePictureKeepsClearOfTheQuestion_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("questionTop");
+    QTest::addColumn<int>("top");
+    const int none = std::numeric_limits<int>::max();
+    QTest::newRow("design size, panel below") << 1.0 << 450 << 50 + 548 / 3 - 330 / 3 - 10;
+    QTest::newRow("twice the design, no panel") << 2.0 << none << 50 + 1096 / 3 - 660 / 3 - 10;
+    QTest::newRow("twice the design, panel high") << 2.0 << 800 << 800 - 16 - 660;
+}
+
+void TestPresenterDialogs::topPrizePictureKeepsClearOfTheQuestion()
+{
+    QFETCH(qreal, scale);
+    QFETCH(int, questionTop);
+    QFETCH(int, top);
+    m_host.scale = scale;
+    m_host.board = ScaledSize(QSize(697, 548), scale);
+    m_host.questionTop = questionTop;
+    TfrmDlg40 dialog;
+    dialog.show();
+    QCOMPARE(dialog.size(), ScaledSize(QSize(448, 330), scale));
+    QCOMPARE(dialog.pos(), QPoint(100 + m_host.board.width() / 2 - dialog.width() / 2, top));
 }
 
 void TestPresenterDialogs::panelNameFont_data()

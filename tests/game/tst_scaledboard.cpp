@@ -130,6 +130,18 @@ private slots:
         QCOMPARE(d.right(), q.right());
         QCOMPARE(main->PanelMain->height() - (d.bottom() + 1), qRound(10 * scale));
         QVERIFY(qAbs(q.center().x() - main->PanelMain->width() / 2) <= 1);
+
+        // The original size keeps the designed board as one block in the middle of the window
+        // (the menu, the ladder and the stop button with it); the others fill the window.
+        const QRect block = main->PanelMain->geometry().united(main->PanelRight->geometry());
+        const QRect window = main->centralWidget()->rect();
+        if (zoom == kZoomOriginal) {
+            QCOMPARE(block.size(), main->DesignBoardSize());
+            QVERIFY(qAbs(block.center().x() - window.center().x()) <= 1);
+            QVERIFY(qAbs(block.center().y() - window.center().y()) <= 1);
+        } else {
+            QCOMPARE(block, window);
+        }
     }
 
     // A presenter dialog and the audience chart follow the board's scale.

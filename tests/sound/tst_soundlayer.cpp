@@ -25,6 +25,8 @@ private slots:
     void oneChannelPerStream();
     void endIsHandedOverOnceByQueuedCall();
     void loopedStreamRepeatsItsRegion();
+    void streamedSoundPlaysAsDecodedWhole_data();
+    void streamedSoundPlaysAsDecodedWhole();
     void closedStreamIsSilentAndReportsNothing();
     void stopAllChannels();
     void nothingPlaysBeforeInit();
@@ -269,6 +271,78 @@ void TestSoundLayer::loopedStreamRepeatsItsRegion()
     QCOMPARE(spy.count(), 0);
     const qint64 region = 178367 - 89979;
     QCOMPARE(layer.Position(channel), 89979 + (pulled - 178367) % region);
+}
+
+void TestSoundLayer::streamedSoundPlaysAsDecodedWhole_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("loop");
+    QTest::addColumn<qint64>("loopFirst"); // -1: no loop region, the whole sound loops
+    QTest::addColumn<qint64>("loopLast");
+    // After a seek into a file of very low bit rate the decoder's filters may round a sample
+    // one step otherwise than in one run through the file; a seam off by even one sample would
+    // differ by hundreds of steps in this tone.
+    QTest::addColumn<int>("tolerance");
+    const QString fixture = SoundFixture("long44m.mp3");
+    const QString phone = QStringLiteral(ZORBEL_SOURCE_DIR "/data/soundfx/tel3.mp3");
+    QTest::newRow("played once") << fixture << false << qint64(-1) << qint64(-1) << 0;
+    QTest::newRow("whole sound looped") << fixture << true << qint64(-1) << qint64(-1) << 0;
+    QTest::newRow("loop region") << fixture << true << qint64(89979) << qint64(178366) << 1;
+    QTest::newRow("region to the last frame") << fixture << true << qint64(100000) << qint64(185219) << 1;
+    QTest::newRow("the phone call's music in its region") << phone << true << qint64(89979) << qint64(178366) << 0;
+}
+
+// A sound decoded as it plays gives, sample for sample, what the whole file decoded gives, its
+// loop seams included; and no decoded sound is kept.
+void TestSoundLayer::streamedSoundPlaysAsDecodedWhole()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, loop);
+    QFETCH(qint64, loopFirst);
+    QFETCH(qint64, loopLast);
+    QFETCH(int, tolerance);
+    TPcm whole;
+    QVERIFY(DecodeMp3(file, TSoundLayer::kMixRate, whole));
+    const qint64 frames = whole.Frames();
+    const qint64 start = loopFirst < 0 ? 0 : loopFirst;
+    const qint64 end = loopFirst < 0 ? frames : loopLast + 1;
+
+    TSoundLayer layer(TSoundLayer::TOutput::Manual);
+    layer.SetStreamFromFrames(0);
+    QVERIFY(layer.Init());
+    const int stream = layer.StreamOpen(file, loop);
+    if (loopFirst >= 0)
+        QVERIFY(layer.StreamSetLoopPoints(stream, loopFirst, loopLast));
+    QSignalSpy ended(&layer, &TSoundLayer::StreamEnded);
+    QVERIFY(layer.StreamPlay(stream) > 0);
+    QCOMPARE(layer.StreamFrames(stream), frames);
+    QCOMPARE(layer.PcmBytes(), qint64(0));
+
+    // Pieces of an odd size, so that the seams fall inside them; past three turns of the loop.
+    constexpr int kPiece = 1001;
+    const qint64 total = frames + 3 * (end - start) + kPiece;
+    std::vector<qint16> out(2 * kPiece);
+    for (qint64 at = 0; at < total; at += kPiece) {
+        layer.Pull(out.data(), kPiece);
+        for (int k = 0; k < kPiece; ++k) {
+            const qint64 i = at + k;
+            qint64 source = i;
+            if (i >= end)
+                source = loop ? start + (i - end) % (end - start) : -1;
+            const qint16 left = source < 0 ? 0 : whole.Samples[static_cast<size_t>(2 * source)];
+            const qint16 right = source < 0 ? 0 : whole.Samples[static_cast<size_t>(2 * source + 1)];
+            if (std::abs(out[static_cast<size_t>(2 * k)] - left) > tolerance
+                || std::abs(out[static_cast<size_t>(2 * k + 1)] - right) > tolerance)
+                QFAIL(qPrintable(QStringLiteral("frame %1 (file frame %2) differs").arg(i).arg(source)));
+        }
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(ended.count(), loop ? 0 : 1);
+
+    // Played again, it starts from its beginning.
+    QVERIFY(layer.StreamPlay(stream) > 0);
+    layer.Pull(out.data(), kPiece);
+    QVERIFY(std::equal(out.begin(), out.end(), whole.Samples.begin()));
 }
 
 void TestSoundLayer::closedStreamIsSilentAndReportsNothing()

@@ -157,8 +157,12 @@ void DrawAudienceChart(QPainter &canvas, const TAudienceVotes &percent, const QI
         textAt(canvas, 35 + 40 * i, 214, QString(QChar(QLatin1Char(static_cast<char>('A' + i)))));
     canvas.setFont(arialBold(11));
     canvas.setPen(Qt::white);
-    for (int i = 0; i < 4; ++i)
-        textAt(canvas, 30 + 40 * i, 7, QString::number(percent[static_cast<size_t>(i)]) + QLatin1Char('%'));
+    // Each percentage is centred over its bar (x 31 + 40·i to 50 + 40·i): "5%" and "100%" differ
+    // in width, and so do the fonts that stand in for Arial.
+    for (int i = 0; i < 4; ++i) {
+        canvas.drawText(QRectF(20.5 + 40 * i, 7, 40, 100), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                        QString::number(percent[static_cast<size_t>(i)]) + QLatin1Char('%'));
+    }
 
     // One gradient for all four bars, as tall as the tallest: a given height above the base has
     // the same colour in every bar.

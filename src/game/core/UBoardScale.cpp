@@ -32,6 +32,15 @@ qreal BoardScale(qint32 zoom, QSize available, QSize design)
     return std::min(zoom / 100.0, fit);
 }
 
+QRect BoardArea(qint32 zoom, QSize available, QSize design)
+{
+    if (NormalizedZoom(zoom) != kZoomOriginal || design.isEmpty())
+        return QRect(QPoint(0, 0), available);
+    const QSize size = design.boundedTo(available);
+    return QRect((available.width() - size.width()) / 2, (available.height() - size.height()) / 2, size.width(),
+                 size.height());
+}
+
 int ScaledLength(int design, qreal scale)
 {
     return static_cast<int>(std::lround(design * scale));

@@ -25,6 +25,9 @@ inline constexpr std::array<TZoomChoice, 5> ZoomChoices = {{
     {200, "200 %"},
 }};
 
+// The design gap between the question panel and the answers, and between the answers' rows.
+inline constexpr int kBoardPanelGap = 8;
+
 // A stored value that is not one of the choices (a hand-edited store) means automatic.
 qint32 NormalizedZoom(qint32 stored);
 // Position of a value among ZoomChoices (automatic for an unknown one).
@@ -35,6 +38,11 @@ int ZoomChoiceIndex(qint32 zoom);
 // holds it and shrinks to the fitting one otherwise, so that nothing is ever cut off; the original
 // size is 1 whatever the window.
 qreal BoardScale(qint32 zoom, QSize available, QSize design);
+
+// Where the board lies in a window whose board area is `available`: all of it, except at the
+// original size in a larger window, where the board keeps its design size as one block, centred
+// (the window's black shows around it).
+QRect BoardArea(qint32 zoom, QSize available, QSize design);
 
 // A design rectangle at `scale`: the edges are scaled and rounded, so neighbours stay neighbours.
 QRect ScaledRect(const QRect &design, qreal scale);

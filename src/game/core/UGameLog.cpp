@@ -11,10 +11,11 @@ const QString kRule = QString(kLogLineWidth, QLatin1Char('-'));
 const QString kOpenMark = QStringLiteral("[ Naplófájl megnyitása ]");
 const QString kCloseMark = QStringLiteral("[ Naplófájl vége ]");
 
-// Dates follow the user's short date format; times are always h:nn:ss.
+// The game is Hungarian: its dates read "2026. 03. 14." whatever the system's language; times
+// are always h:nn:ss.
 QString logDate(const QDateTime &when)
 {
-    return QLocale::system().toString(when.date(), QLocale::ShortFormat);
+    return QLocale(QLocale::Hungarian).toString(when.date(), QLocale::ShortFormat);
 }
 
 QString logTime(const QDateTime &when)

@@ -161,6 +161,38 @@ private slots:
         QCOMPARE(image.pixel(34, 214), kBlack);
     }
 
+    // A percentage stands centred over its bar, whatever its width ("5%" to "100%") and whatever
+    // font stands in for Arial: the middle of its white pixels is the bar's middle.
+    void percentagesCentredOnBars_data()
+    {
+        QTest::addColumn<TAudienceVotes>("votes");
+        QTest::newRow("one wide, three narrow") << TAudienceVotes{100, 0, 0, 0};
+        QTest::newRow("two digits") << TAudienceVotes{45, 30, 15, 10};
+    }
+    void percentagesCentredOnBars()
+    {
+        QFETCH(TAudienceVotes, votes);
+        const QImage image = chart(votes);
+        for (int i = 0; i < 4; ++i) {
+            int left = kAudienceChartWidth;
+            int right = -1;
+            for (int y = 1; y < 30; ++y) {
+                for (int x = 21 + 40 * i; x < 60 + 40 * i; ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    if (qRed(p) > 220 && qGreen(p) > 220 && qBlue(p) > 220) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                }
+            }
+            QVERIFY2(right >= left, "percentage missing");
+            const double middle = (left + right) / 2.0;
+            const double barMiddle = 31 + 40 * i + 9; // the bar's columns 31..49 (+ 40·i)
+            QVERIFY2(std::abs(middle - barMiddle) <= 1.5,
+                     qPrintable(QStringLiteral("label %1 spans %2..%3").arg(i).arg(left).arg(right)));
+        }
+    }
+
     void background()
     {
         QImage backdrop(202, 240, QImage::Format_RGB32);

@@ -68,6 +68,28 @@ private slots:
         QCOMPARE(NormalizedZoom(stored), ZoomChoices[static_cast<size_t>(index)].Value);
     }
 
+    // The original size keeps the designed board as one block in the middle of a larger window;
+    // every other choice (and a window smaller than the design) uses the whole window.
+    void boardArea_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QRect>("area");
+        const QSize design(862, 589);
+        QTest::newRow("original, large window") << kZoomOriginal << QSize(1920, 1037) << QRect(529, 224, 862, 589);
+        QTest::newRow("original, design window") << kZoomOriginal << design << QRect(QPoint(0, 0), design);
+        QTest::newRow("original, narrower window") << kZoomOriginal << QSize(792, 700) << QRect(0, 55, 792, 589);
+        QTest::newRow("automatic") << kZoomAutomatic << QSize(1920, 1037) << QRect(0, 0, 1920, 1037);
+        QTest::newRow("150 %") << 150 << QSize(1920, 1037) << QRect(0, 0, 1920, 1037);
+    }
+    void boardArea()
+    {
+        QFETCH(int, zoom);
+        QFETCH(QSize, available);
+        QFETCH(QRect, area);
+        QCOMPARE(BoardArea(zoom, available, QSize(862, 589)), area);
+    }
+
     // Panels side by side stay side by side at any scale: the edges are scaled, not the sizes.
     void neighboursStayTouching_data()
     {

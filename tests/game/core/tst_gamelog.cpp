@@ -92,7 +92,7 @@ private slots:
     {
         const QStringList lines = LogClosingLines(QDateTime(kDay, QTime(1, 2, 3)), 1.0 + seconds(3 * 3600 + 4 * 60 + 5));
         QCOMPARE(lines.at(1), QStringLiteral("Teljes játékidő: 3:04:05"));
-        QCOMPARE(lines.at(0), QStringLiteral("Játék vége: %1 / 1:02:03").arg(QLocale::system().toString(kDay, QLocale::ShortFormat)));
+        QCOMPARE(lines.at(0), QStringLiteral("Játék vége: 2025. 03. 14. / 1:02:03"));
     }
 
     void htmlLines_data()
