@@ -251,6 +251,36 @@ private slots:
         QCOMPARE(driver.messages.size(), 3);
     }
 
+    // What the reading rules joined or left unread is told once, when the document opens; a file
+    // with CR-only line ends opens with its questions and no word.
+    void readingNoticeWhenTheDocumentOpens_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("CR-only") << QByteArray("# KVZ\r<A>\r=q^&a^b^c^d\r=r^&a^b^c^d\r</A>\r") << 2 << false;
+        QTest::newRow("lone CR") << QByteArray("# KVZ\r\n<A>\r\n=q^&a^b^c^d\r=r^&a^b^c^d\r\n</A>\r\n") << 1 << true;
+    }
+    void readingNoticeWhenTheDocumentOpens()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, questions);
+        QFETCH(bool, told);
+        const QString path = m_dir.filePath(QStringLiteral("olvasas.kvz"));
+        QVERIFY(testsupport::writeBytes(path, bytes));
+        ModalDriver driver;
+        if (told)
+            driver.ok();
+        TfrmChild *child = m_frame->OpenDocument(path);
+        QVERIFY(child);
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(driver.messages.size(), told ? 1 : 0);
+        if (told)
+            QVERIFY(driver.messages.first().startsWith(path + QStringLiteral("\n\nA(z) 3. sor belsejében")));
+        QCOMPARE(child->Document()->QuestionCount(), questions);
+        child->close();
+    }
+
     // A question file in UTF-8 is offered for conversion; the file changes only when saved.
     void utf8FileIsOfferedForConversion_data()
     {

@@ -270,8 +270,10 @@ std::unique_ptr<QSettings> OpenSettingsStore(QString *notice)
     const QString path = storeFilePath();
     const QFileInfo info(path);
     if (info.exists() && (!info.isFile() || info.size() > kMaxStoreFileSize)) {
-        const QString aside = path + QStringLiteral(".hibas");
-        QFile::remove(aside);
+        // A file set aside before stays too.
+        QString aside = path + QStringLiteral(".hibas");
+        for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+            aside = path + QStringLiteral(".hibas%1").arg(n);
         const bool moved = QFile::rename(path, aside);
         if (notice)
             *notice = StoreSetAsideMessage(QDir::toNativeSeparators(path),

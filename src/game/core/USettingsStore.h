@@ -30,7 +30,7 @@ inline constexpr int kMaxStoredPath = 4096;
 inline constexpr qint64 kMaxStoreFileSize = 1024 * 1024;
 
 // The current user's store. A file that is no regular file or is larger than kMaxStoreFileSize is
-// renamed (".hibas" added) before anything reads it, and `notice` tells the player so. A file that
+// renamed (".hibas" added, and a number when that name is taken) before anything reads it, and `notice` tells the player so. A file that
 // does not read as settings (a failed read, or keys of other than printable ASCII characters, as
 // random bytes give) keeps only the values this program writes; a program that adds groups to
 // the store names their keys in isKnownKey, or loses them with such a file.
