@@ -343,7 +343,7 @@ void TestMainWindow::menuSeparators()
     };
     QCOMPARE(main->miGame->title(), QStringLiteral("&Játék"));
     QCOMPARE(layout(main->miGame), (QStringList{"miStart", "miStop", "miHostMode", "-", "miOpen", "miSave", "-", "miCopy", "-",
-                                                "miHighScore", "miLog", "-", "miExit"}));
+                                                "miHighScore", "miLog", "miStatistics", "-", "miExit"}));
     QCOMPARE(main->miHelps->title(), QStringLiteral("S&egítségek"));
     QCOMPARE(layout(main->miHelps), (QStringList{"miHelp5050", "miHelpPhone", "miHelpPublic"}));
     QCOMPARE(main->miOptions->title(), QStringLiteral("&Beállítások"));
