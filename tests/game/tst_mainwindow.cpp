@@ -294,6 +294,7 @@ void TestMainWindow::menuItems_data()
     QTest::newRow("miCopy") << "miCopy" << "&Vágólapra másol" << QKeySequence(Qt::CTRL | Qt::Key_C);
     QTest::newRow("miHighScore") << "miHighScore" << "&Dicsőségtábla..." << QKeySequence(Qt::CTRL | Qt::Key_H);
     QTest::newRow("miLog") << "miLog" << "N&aplófájl..." << QKeySequence(Qt::CTRL | Qt::Key_L);
+    QTest::newRow("miStatistics") << "miStatistics" << "&Statisztika..." << QKeySequence();
     QTest::newRow("miExit") << "miExit" << "&Kilépés  :(" << QKeySequence(Qt::ALT | Qt::Key_X);
     QTest::newRow("miHelp5050") << "miHelp5050" << "&50:50" << QKeySequence(Qt::Key_1);
     QTest::newRow("miHelpPhone") << "miHelpPhone" << "&Telefonos segítség" << QKeySequence(Qt::Key_2);
@@ -334,7 +335,7 @@ void TestMainWindow::menuSeparators()
     };
     QCOMPARE(main->miGame->title(), QStringLiteral("&Játék"));
     QCOMPARE(layout(main->miGame), (QStringList{"miStart", "miStop", "-", "miOpen", "miSave", "-", "miCopy", "-",
-                                                "miHighScore", "miLog", "-", "miExit"}));
+                                                "miHighScore", "miLog", "miStatistics", "-", "miExit"}));
     QCOMPARE(main->miHelps->title(), QStringLiteral("S&egítségek"));
     QCOMPARE(layout(main->miHelps), (QStringList{"miHelp5050", "miHelpPhone", "miHelpPublic"}));
     QCOMPARE(main->miOptions->title(), QStringLiteral("&Beállítások"));
