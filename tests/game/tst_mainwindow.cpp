@@ -303,6 +303,7 @@ void TestMainWindow::menuItems_data()
     QTest::newRow("miCopy") << "miCopy" << "&Vágólapra másol" << QKeySequence(Qt::CTRL | Qt::Key_C);
     QTest::newRow("miHighScore") << "miHighScore" << "&Dicsőségtábla..." << QKeySequence(Qt::CTRL | Qt::Key_H);
     QTest::newRow("miLog") << "miLog" << "N&aplófájl..." << QKeySequence(Qt::CTRL | Qt::Key_L);
+    QTest::newRow("miStatistics") << "miStatistics" << "&Statisztika..." << QKeySequence();
     QTest::newRow("miExit") << "miExit" << "&Kilépés  :(" << QKeySequence(Qt::ALT | Qt::Key_X);
     QTest::newRow("miHelp5050") << "miHelp5050" << "&50:50" << QKeySequence(Qt::Key_1);
     QTest::newRow("miHelpPhone") << "miHelpPhone" << "&Telefonos segítség" << QKeySequence(Qt::Key_2);

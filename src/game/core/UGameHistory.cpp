@@ -186,54 +186,53 @@ bool TGameHistory::PrepareSchema()
         m_lastError = q.lastError().text();
         return false;
     };
-    if (!run(QStringLiteral("PRAGMA user_version")) || !q.next())
-        return false;
-    const int version = q.value(0).toInt();
-    q.finish();
-    if (version > HistorySchemaVersion) {
-        m_newerFile = true;
-        return false;
-    }
-    // A file without our version that holds tables is some other program's: it is set aside as
-    // it is, without even its journal mode changed.
-    if (version == 0) {
-        if (!run(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) || !q.next())
+    const auto readVersion = [&](int &version) {
+        if (!run(QStringLiteral("PRAGMA user_version")) || !q.next())
             return false;
-        const int tables = q.value(0).toInt();
+        version = q.value(0).toInt();
         q.finish();
-        if (tables > 0) {
+        return true;
+    };
+    int version = 0;
+    if (!readVersion(version))
+        return false;
+    if (version != HistorySchemaVersion) {
+        // One program at a time makes or upgrades the tables; the version is read again inside,
+        // since another game may have done it while this one waited.
+        if (!run(QStringLiteral("BEGIN IMMEDIATE")))
+            return false;
+        bool ok = readVersion(version);
+        int tables = 0;
+        if (ok && version == 0) {
+            ok = run(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) && q.next();
+            tables = ok ? q.value(0).toInt() : 0;
+            q.finish();
+        }
+        if (ok && version > HistorySchemaVersion) {
+            m_newerFile = true;
+            ok = false;
+        } else if (ok && version == 0 && tables > 0) {
+            // Some other program's file: it is set aside as it is.
             m_lastError = QStringLiteral("A fájl nem a játékok története.");
+            ok = false;
+        } else if (ok && version == 0) {
+            for (const char *sql : kSchema)
+                ok = ok && run(QString::fromLatin1(sql));
+        } else if (ok && version == 1) {
+            for (const char *sql : kUpgradeFrom1)
+                ok = ok && run(QString::fromLatin1(sql));
+        }
+        if (ok && version != HistorySchemaVersion)
+            ok = run(QStringLiteral("PRAGMA user_version=%1").arg(HistorySchemaVersion));
+        if (!ok || !run(QStringLiteral("COMMIT"))) {
+            q.exec(QStringLiteral("ROLLBACK"));
             return false;
         }
     }
     // WAL lets a reader (the statistics, the editor) and another game work beside a writer; with
     // it a commit needs no flush to disk, which keeps the end of a game quick.
-    if (!run(QStringLiteral("PRAGMA journal_mode=WAL")) || !run(QStringLiteral("PRAGMA synchronous=NORMAL"))
-        || !run(QStringLiteral("PRAGMA foreign_keys=ON")))
-        return false;
-    if (version == HistorySchemaVersion)
-        return true;
-    if (!db.transaction()) {
-        m_lastError = db.lastError().text();
-        return false;
-    }
-    bool ok = true;
-    if (version == 0) {
-        for (const char *sql : kSchema)
-            ok = ok && run(QString::fromLatin1(sql));
-    } else if (version == 1) {
-        for (const char *sql : kUpgradeFrom1)
-            ok = ok && run(QString::fromLatin1(sql));
-    } else {
-        ok = false;
-    }
-    ok = ok && run(QStringLiteral("PRAGMA user_version=%1").arg(HistorySchemaVersion));
-    if (ok && db.commit())
-        return true;
-    if (m_lastError.isEmpty())
-        m_lastError = db.lastError().text();
-    db.rollback();
-    return false;
+    return run(QStringLiteral("PRAGMA journal_mode=WAL")) && run(QStringLiteral("PRAGMA synchronous=NORMAL"))
+           && run(QStringLiteral("PRAGMA foreign_keys=ON"));
 }
 
 bool TGameHistory::Open()

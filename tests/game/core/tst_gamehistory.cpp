@@ -318,11 +318,8 @@ void TestGameHistory::twoWritersAtOnce()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(HistoryFileName);
-    {
-        TGameHistory first(path);
-        QVERIFY(first.Open());
-    }
-    // Two games in two threads, each with its own connection, as two running programs would.
+    // Two games in two threads, each with its own connection, as two running programs would; the
+    // file does not exist yet, so both may try to make its tables.
     constexpr int kGamesEach = 40;
     std::atomic<int> failures{0};
     const auto writer = [&](const QString &player) {
