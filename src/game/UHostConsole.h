@@ -49,6 +49,8 @@ public:
 signals:
     // The console has closed: the ordinary game takes over again.
     void Left();
+    // A show ended: the main window writes it to the history of games.
+    void GameEnded(const TGameRecord &game);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -67,6 +69,7 @@ private:
     void StopPhoneTimer() override { PhoneTimer.stop(); }
     void ShowLog(const QStringList &lines) override;
     void ShowWarning(const QString &text) override;
+    void RecordGame(TGameRecord &game) override { emit GameEnded(game); }
     void FatalError(const QString &text) override;
 
     void CreateControls();

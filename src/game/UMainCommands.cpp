@@ -145,6 +145,10 @@ void TfrmMain::StartHostMode()
         m_hostConsole = nullptr;
         show();
     });
+    connect(console, &THostConsole::GameEnded, this, [this](const TGameRecord &show) {
+        TGameRecord game = show;
+        RecordGame(game);
+    });
     hide();
     console->show();
     console->PlaceBoard();

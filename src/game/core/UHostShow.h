@@ -74,6 +74,8 @@ public:
     virtual void ShowLog(const QStringList &lines) = 0;
     virtual void ShowWarning(const QString &text) = 0;
     virtual void FatalError(const QString &text) = 0;
+    // A show that ended, for the history of games.
+    virtual void RecordGame(TGameRecord &game) { Q_UNUSED(game); }
 };
 
 // What the host's next-step command does now.
@@ -171,6 +173,7 @@ private:
     void ShowAudience() override;
     void ShowWarning(const QString &text) override;
     void FatalError(const QString &text) override;
+    void RecordGame(TGameRecord &game) override { m_console.RecordGame(game); }
 
     TBoardView &m_board;
     TConsoleView &m_console;

@@ -85,6 +85,7 @@ public:
     void ShowLog(const QStringList &) override {}
     void ShowWarning(const QString &text) override { Warnings << text; }
     void FatalError(const QString &text) override { Warnings << text; }
+    void RecordGame(TGameRecord &game) override { Recorded << game; }
 
     bool Active(TGameTimer timer) const
     {
@@ -98,6 +99,7 @@ public:
     std::map<TGameTimer, bool> Timers;
     bool PhoneTimer = false;
     QStringList Warnings;
+    QList<TGameRecord> Recorded;
 };
 
 TOptions showOptions()
@@ -229,6 +231,11 @@ void TestHostShow::wholeShow()
     }
     QVERIFY(rig.board.Calls.contains(QStringLiteral("Prize %1").arg(amount)));
     QCOMPARE(rig.show.Step(), THostStep::Finish);
+    // The show goes into the history of games, marked as a show.
+    QCOMPARE(rig.console.Recorded.size(), 1);
+    QCOMPARE(rig.console.Recorded.first().Mode, THistoryMode::Host);
+    QCOMPARE(rig.console.Recorded.first().Prize, amount);
+    QCOMPARE(rig.console.Recorded.first().Answers.size(), endLevel);
     // The end stays on the board until the host moves on.
     QVERIFY(rig.board.Calls.last() != QStringLiteral("Idle"));
     rig.show.Next();
