@@ -17,6 +17,11 @@ bool readBool(QSettings &store, const QString &key, bool fallback)
 
 } // namespace
 
+bool IsHostSettingName(const QString &name)
+{
+    return name == kBoardScreen || name == kAnswersOneByOne || name == kAudienceEntered;
+}
+
 THostSettings LoadHostSettings(QSettings &store)
 {
     THostSettings settings;

@@ -17,5 +17,7 @@ struct THostSettings {
 
 // A missing value, or one of the wrong type, keeps its default.
 THostSettings LoadHostSettings(QSettings &store);
+// Whether `name` is one of the values kept in HostGroup (a damaged settings file keeps only these).
+bool IsHostSettingName(const QString &name);
 // Returns false when the store could not be written.
 bool SaveHostSettings(QSettings &store, const THostSettings &settings);

@@ -4,6 +4,7 @@
 #include "UAtomicFile.h"
 #include "UBoardScale.h"
 #include "UConsts.h"
+#include "UHostSettings.h"
 #include "UStoreLock.h"
 #include "UStrUtils.h"
 
@@ -252,6 +253,8 @@ bool isKnownKey(const QString &key)
         return named(kSettings);
     if (group == DisplayGroup)
         return named(kDisplaySettings);
+    if (group == HostGroup)
+        return IsHostSettingName(name);
     if (group == AskedQuestionsGroup)
         return name == AskedQuestionsValue;
     if (HighScoreGroups.contains(group)) {

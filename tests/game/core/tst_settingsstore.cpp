@@ -455,7 +455,7 @@ private slots:
     {
         const QString file = store->fileName();
         store.reset();
-        QByteArray garbage("[Options]\nCfmFinal=1\nIdegen=3\n[Furcsa csoport]\nx=1\n");
+        QByteArray garbage("[Options]\nCfmFinal=1\nIdegen=3\n[Host]\nBoardScreen=HDMI-1\nIdegen=2\n[Furcsa csoport]\nx=1\n");
         quint32 seed = 1905;
         for (int i = 0; i < 4096; ++i) {
             seed = seed * 1103515245u + 12345u;
@@ -464,9 +464,11 @@ private slots:
         QVERIFY(testsupport::writeBytes(file, garbage));
         store = OpenSettingsStore();
         QCOMPARE(store->status(), QSettings::NoError);
-        for (const QString &key : store->allKeys())
-            QVERIFY2(key == QLatin1String("Options/CfmFinal"), qPrintable(key));
+        QStringList keys = store->allKeys();
+        keys.sort();
+        QCOMPARE(keys, (QStringList{QStringLiteral("Host/BoardScreen"), QStringLiteral("Options/CfmFinal")}));
         QCOMPARE(store->value(QStringLiteral("Options/CfmFinal")).toInt(), 1);
+        QCOMPARE(store->value(QStringLiteral("Host/BoardScreen")).toString(), QStringLiteral("HDMI-1"));
         const TOptions options = LoadSettings(*store, kStartBounds);
         QVERIFY(SaveSettings(*store, options, kStartBounds));
         QVERIFY(OpenSettingsStore()->childGroups().contains(QStringLiteral("Options")));
