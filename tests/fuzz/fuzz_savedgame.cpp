@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     state.Level = -1;
     const int result = ReadSavedGame(path, state);
     const qint32 level = bytes.size() >= 4 ? qFromLittleEndian<qint32>(bytes.constData()) : 0;
-    const bool valid = bytes.size() >= 8 && level >= 1 && level <= kLevelCount;
+    const bool valid = bytes.size() == 8 && level >= 1 && level <= kLevelCount;
     FUZZ_CHECK(result == (valid ? kSavedGameOk : kSavedGameReadFailed));
     if (!valid) {
         FUZZ_CHECK(state.Level == SavedGameState().Level);

@@ -156,6 +156,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("7 bytes") << savedBytes(7, true, true, true).left(7);
+        QTest::newRow("9 bytes") << savedBytes(3, false, true, false) + '\x07';
         QTest::newRow("level 16") << savedBytes(16, true, true, true);
         QTest::newRow("level 0") << savedBytes(0, true, true, true);
         QTest::newRow("empty") << QByteArray();
@@ -177,21 +178,6 @@ private slots:
         QCOMPARE(driver.messages, QStringList{testsupport::shown(LoadGameFailedMessage(file))});
         QCOMPARE(main->Session().Level(), 0);
         QVERIFY(main->Session().StartupPhase());
-    }
-
-    void nineBytesLoadFromTheFirstEight()
-    {
-        TAppFolder app;
-        const QString file = QDir(app.saveFolder()).filePath(QStringLiteral("kilenc.kvs"));
-        QVERIFY(testsupport::writeBytes(file, savedBytes(3, false, true, false) + '\x07'));
-        gamewindow::storeOptions(gamewindow::quietOptions());
-        auto main = gamewindow::startMain(app.path());
-        ModalDriver driver;
-        driver.then(choose(file));
-        main->OpenGameCommand();
-        QVERIFY2(driver.finished(), qPrintable(driver.report()));
-        QCOMPARE(main->Session().Level(), 3);
-        QCOMPARE(main->Session().LifelinesAvailable(), (std::array<bool, 3>{false, true, false}));
     }
 
     void warningOnlyDuringAGame_data()

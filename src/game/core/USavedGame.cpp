@@ -29,7 +29,9 @@ int ReadSavedGame(const QString &fileName, SavedGameState &state)
     state = SavedGameState();
     QFile file(fileName);
     char record[kRecordSize];
-    if (!IsRegularFile(fileName) || !file.open(QIODevice::ReadOnly) || file.read(record, kRecordSize) != kRecordSize)
+    // A saved game is exactly its record: a longer file is something else that was given the name.
+    if (!IsRegularFile(fileName) || !file.open(QIODevice::ReadOnly) || file.size() != kRecordSize
+        || file.read(record, kRecordSize) != kRecordSize)
         return kSavedGameReadFailed;
     const qint32 level = qFromLittleEndian<qint32>(record);
     // A question can only be drawn for a level of the ladder.

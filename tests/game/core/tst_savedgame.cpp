@@ -58,7 +58,7 @@ private slots:
         QTest::addColumn<QString>("flags");
         QTest::newRow("8 bytes") << QByteArray::fromHex("0700000001000100") << kSavedGameOk << 7 << QStringLiteral("101");
         QTest::newRow("any non-zero byte is true") << QByteArray::fromHex("0c000000ff0200ee") << kSavedGameOk << 12 << QStringLiteral("110");
-        QTest::newRow("9 bytes read from the first 8") << QByteArray::fromHex("030000000001000041") << kSavedGameOk << 3 << QStringLiteral("010");
+        QTest::newRow("9 bytes") << QByteArray::fromHex("030000000001000041") << kSavedGameReadFailed << 1 << QStringLiteral("111");
         QTest::newRow("7 bytes") << QByteArray::fromHex("07000000010001") << kSavedGameReadFailed << 1 << QStringLiteral("111");
         QTest::newRow("empty") << QByteArray() << kSavedGameReadFailed << 1 << QStringLiteral("111");
         QTest::newRow("level 0") << QByteArray::fromHex("0000000000000000") << kSavedGameReadFailed << 1 << QStringLiteral("111");
