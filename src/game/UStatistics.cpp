@@ -262,6 +262,15 @@ void TfrmStatistics::DrawCharts()
         axis->setLinePenColor(letter);
         axis->setGridLineColor(letter.darker(130));
     };
+    // The axes styled alike, the horizontal one below the chart and the vertical one on its left.
+    const auto attachAxes = [&](QChart *chart, QAbstractSeries *series, QAbstractAxis *x, QAbstractAxis *y) {
+        styleAxis(x);
+        styleAxis(y);
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(y, Qt::AlignLeft);
+        series->attachAxis(x);
+        series->attachAxis(y);
+    };
     const auto barSet = [&](const QString &name, const QColor &color) {
         auto *set = new QBarSet(name);
         set->setColor(color);
@@ -293,12 +302,7 @@ void TfrmStatistics::DrawCharts()
                         QDateTime::fromMSecsSinceEpoch(m_data.PrizeOverTime.last().TimeMs + 1));
             y->setMax(std::max<qreal>(m_data.BestPrize, 1));
         }
-        styleAxis(x);
-        styleAxis(y);
-        chart->addAxis(x, Qt::AlignBottom);
-        chart->addAxis(y, Qt::AlignLeft);
-        series->attachAxis(x);
-        series->attachAxis(y);
+        attachAxes(chart, series, x, y);
     }
 
     // How far the games went.
@@ -321,12 +325,7 @@ void TfrmStatistics::DrawCharts()
         x->append(levels);
         QValueAxis *y = countAxis(most);
         y->setTitleText(QStringLiteral("Játékok"));
-        styleAxis(x);
-        styleAxis(y);
-        chart->addAxis(x, Qt::AlignBottom);
-        chart->addAxis(y, Qt::AlignLeft);
-        series->attachAxis(x);
-        series->attachAxis(y);
+        attachAxes(chart, series, x, y);
     }
 
     // The lifelines, and how often the question they were used on was then answered right.
@@ -347,12 +346,7 @@ void TfrmStatistics::DrawCharts()
         auto *x = new QBarCategoryAxis;
         x->append({QStringLiteral("50:50"), QStringLiteral("Telefon"), QStringLiteral("Közönség")});
         QValueAxis *y = countAxis(most);
-        styleAxis(x);
-        styleAxis(y);
-        chart->addAxis(x, Qt::AlignBottom);
-        chart->addAxis(y, Qt::AlignLeft);
-        series->attachAxis(x);
-        series->attachAxis(y);
+        attachAxes(chart, series, x, y);
     }
 
     // Right answers per category, the names down the side where long ones have room.
@@ -375,12 +369,7 @@ void TfrmStatistics::DrawCharts()
         auto *y = new QBarCategoryAxis;
         y->append(names);
         QValueAxis *x = countAxis(most);
-        styleAxis(x);
-        styleAxis(y);
-        chart->addAxis(y, Qt::AlignLeft);
-        chart->addAxis(x, Qt::AlignBottom);
-        series->attachAxis(x);
-        series->attachAxis(y);
+        attachAxes(chart, series, x, y);
     }
 }
 
