@@ -9,17 +9,19 @@
 #include "UQuestionBank.h"
 #include "URandom.h"
 #include "UStrUtils.h"
+#include "UTextFile.h"
 
 #include <algorithm>
 
 namespace {
-// The lines as the game sees them: the file ends at byte 1A, lines end at LF.
+// The lines as the game sees them: the file ends at byte 1A, lines end at LF (at CR in a file
+// without LF).
 QList<QByteArray> gameLines(QByteArray bytes)
 {
     const qsizetype eof = bytes.indexOf('\x1a');
     if (eof >= 0)
         bytes.truncate(eof);
-    QList<QByteArray> lines = bytes.split('\n');
+    QList<QByteArray> lines = bytes.split(LineEndOf(bytes));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // after the last LF no line begins
     return lines;

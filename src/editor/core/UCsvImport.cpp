@@ -48,9 +48,12 @@ QString badText(QStringView text, int field)
 }
 
 // A text the editor's dialogs would refuse as missing: nothing but blanks. Trimming takes every
-// code up to 32, which are single bytes in both encodings.
-bool isBlank(QByteArrayView bytes)
+// code up to 32, which are single bytes in both encodings. A UTF-8 field loses a byte-order mark at
+// its start when it is decoded, so the mark counts for nothing there.
+bool isBlank(QByteArrayView bytes, bool utf8)
 {
+    if (utf8 && bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
 }
 
@@ -213,7 +216,7 @@ QString ParseCsvImport(QByteArray bytes, const QString &path, TCsvDocument &docu
                                            "és egy kvízkérdésnek kell helyes válasz.")
                                 .arg(fieldName(kCorrectField)));
         for (int f : {0, 1, 2, 3, 4, kCategoryField})
-            if (isBlank(fields[f]))
+            if (isBlank(fields[f], utf8))
                 return rowError(path, line, blankText(f));
 
         QStringView qst[5];

@@ -114,14 +114,14 @@ private:
         }
         pos_ = 0;
         end_ = n;
-        sawLf_ = sawLf_ || std::memchr(buf_, '\n', static_cast<size_t>(n));
-        sawCr_ = sawCr_ || std::memchr(buf_, '\r', static_cast<size_t>(n));
         if (const void *eof = std::memchr(buf_, kEndOfFile, static_cast<size_t>(n))) {
             end_ = static_cast<const char *>(eof) - buf_;
             atEof_ = true;
-            return end_ > 0;
         }
-        return true;
+        // Only what comes before byte 1A tells how the lines end, as in the editor.
+        sawLf_ = sawLf_ || std::memchr(buf_, '\n', static_cast<size_t>(end_));
+        sawCr_ = sawCr_ || std::memchr(buf_, '\r', static_cast<size_t>(end_));
+        return end_ > 0 || !atEof_;
     }
 
     QFile &file_;
