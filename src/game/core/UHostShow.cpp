@@ -190,6 +190,9 @@ void THostShow::UseLifeline(int lifeline)
         m_sounds.Play(TSoundMoment::AudienceAsked, m_session.Level());
     } else {
         m_session.UseLifeline(lifeline);
+        // The simulated votes come at once: the chart arrives with the sound that ends the vote.
+        if (lifeline == 3)
+            m_sounds.Play(TSoundMoment::AudienceDone, m_session.Level());
     }
     m_console.Refresh();
 }

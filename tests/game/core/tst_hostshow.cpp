@@ -168,6 +168,7 @@ private slots:
     void answersComeOneByOneOrAtOnce();
     void askedAnswerChangesUntilLockedIn();
     void roomVotes();
+    void simulatedAudience();
     void phoneCountsDownOnTheBoard();
     void audiencePercentages_data();
     void audiencePercentages();
@@ -329,6 +330,20 @@ void TestHostShow::roomVotes()
     QVERIFY(rig.session().Log().Lines().contains(QStringLiteral("  Eredmény:  A: 71% - B: 23% - C: 0% - D: 6%")));
     QCOMPARE(rig.show.Step(), THostStep::AwaitAnswer);
     QCOMPARE(rig.board.GoodShown, 0);
+    QCOMPARE(rig.sounds.Calls.filter(QStringLiteral("Audience")),
+             (QStringList{QStringLiteral("AudienceAsked 1"), QStringLiteral("AudienceDone 1")}));
+}
+
+void TestHostShow::simulatedAudience()
+{
+    TShowRig rig;
+    rig.show.Next();
+    rig.BringQuestion();
+    rig.show.UseLifeline(3);
+    const QString chart = rig.board.Calls.filter(QStringLiteral("Chart ")).last();
+    QVERIFY2(chart != QStringLiteral("Chart 0 0 0 0"), qPrintable(chart));
+    QVERIFY(!rig.session().LifelineAvailable(3));
+    QCOMPARE(rig.sounds.Calls.filter(QStringLiteral("AudienceDone")), QStringList{QStringLiteral("AudienceDone 1")});
 }
 
 void TestHostShow::phoneCountsDownOnTheBoard()
