@@ -4,6 +4,7 @@
 // `questions` texts (keyed as the game keys them) of the level files 01..15.
 
 #include "UGameHistory.h"
+#include "UQuestionStats.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -20,6 +21,15 @@ inline QStringList historyQuestionTexts(int questions)
     for (int i = 0; i < questions; ++i)
         texts << QStringLiteral("Kérdés %1 – ő, ű?").arg(i + 1);
     return texts;
+}
+
+// The text keys of those questions, as the game stores them.
+inline QList<quint32> historyQuestionKeys(const QStringList &texts)
+{
+    QList<quint32> keys;
+    for (const QString &text : texts)
+        keys << QuestionTextKey(text);
+    return keys;
 }
 
 // One game as the game writes it.

@@ -31,9 +31,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath(HistoryFileName);
-    QList<quint32> keys;
-    for (const QString &text : bench::historyQuestionTexts(2000))
-        keys << QuestionTextKey(text);
+    const QList<quint32> keys = bench::historyQuestionKeys(bench::historyQuestionTexts(2000));
     if (!bench::makeLargeHistory(path, kGames, kAnswersPerGame, keys))
         return 1;
     bool met = true;

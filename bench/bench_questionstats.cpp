@@ -24,9 +24,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QString path = dir.filePath(HistoryFileName);
     const QStringList texts = bench::historyQuestionTexts(2000);
-    QList<quint32> keys;
-    for (const QString &text : texts)
-        keys << QuestionTextKey(text);
+    const QList<quint32> keys = bench::historyQuestionKeys(texts);
     if (!bench::makeLargeHistory(path, 10000, 15, keys))
         return 1;
 

@@ -148,6 +148,11 @@ QString CsvQuote(const QString &text)
     return result;
 }
 
+QString HungarianSeconds(double seconds)
+{
+    return QLocale(QLocale::Hungarian).toString(seconds, 'f', 1) + QStringLiteral(" s");
+}
+
 QCollator HungarianCollator(Qt::CaseSensitivity sensitivity)
 {
     QCollator collator{QLocale(QLocale::Hungarian, QLocale::Hungary)};

@@ -40,6 +40,9 @@ QString HungarianArticle(QChar letter, bool capitalised);
 // "&", "<", ">" and '"' as HTML entities, so that a text from a file cannot change a page.
 QString HtmlEscape(const QString &text);
 
+// A duration in seconds as the windows show it, in Hungarian form whatever the locale: "2,5 s".
+QString HungarianSeconds(double seconds);
+
 // The order of Hungarian texts ("Hány óra" before "Hány perc"), whatever locale the system runs in.
 QCollator HungarianCollator(Qt::CaseSensitivity sensitivity);
 

@@ -37,11 +37,6 @@ QString percentText(double share)
 {
     return QLocale(QLocale::Hungarian).toString(share * 100, 'f', 0) + QStringLiteral(" %");
 }
-
-QString secondsText(double seconds)
-{
-    return QLocale(QLocale::Hungarian).toString(seconds, 'f', 1) + QStringLiteral(" s");
-}
 } // namespace
 
 TfrmQuestionStats::TfrmQuestionStats(QWidget *parent)
@@ -109,7 +104,7 @@ void TfrmQuestionStats::Fill(const QString &title, const QList<TCtg> &categories
         number(colAsked, r.Asked, QString::number(r.Asked));
         number(colAnswers, r.Answers, QString::number(r.Answers));
         number(colShare, r.Answers > 0 ? r.Share : -1.0, r.Answers > 0 ? percentText(r.Share) : QString());
-        number(colTime, r.Answers > 0 ? r.AverageSeconds : -1.0, r.Answers > 0 ? secondsText(r.AverageSeconds) : QString());
+        number(colTime, r.Answers > 0 ? r.AverageSeconds : -1.0, r.Answers > 0 ? HungarianSeconds(r.AverageSeconds) : QString());
         item->setText(colMark, QuestionMarkText(r.Mark));
         item->setData(0, kRowRole, i);
         if (r.Mark != TQuestionMark::None) {

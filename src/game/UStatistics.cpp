@@ -46,10 +46,6 @@ QString moneyText(qint64 value)
     return FormatMoney(static_cast<qint32>(value)) + QStringLiteral(" Ft");
 }
 
-QString secondsText(qint64 ms)
-{
-    return QLocale(QLocale::Hungarian).toString(ms / 1000.0, 'f', 1) + QStringLiteral(" s");
-}
 
 // An axis of counts: whole numbers only, some five steps up to `most`.
 QValueAxis *countAxis(int most)
@@ -439,7 +435,7 @@ void ShowGameQuestions(const TGameRecord &game, qreal scale, QWidget *owner)
             QFileInfo(a.File).fileName(),
             a.Answer == 0 ? QStringLiteral("–") : HistoryAnswerText(a.Answer),
             a.Answer == 0 ? QString() : a.Right ? QStringLiteral("igen") : QStringLiteral("nem"),
-            a.Answer == 0 ? QString() : secondsText(a.TimeMs),
+            a.Answer == 0 ? QString() : HungarianSeconds(a.TimeMs / 1000.0),
             HistoryLifelinesText(a.Lifelines),
         };
         for (int column = 0; column < cells.size(); ++column)

@@ -53,7 +53,7 @@ TStatisticsData BuildStatisticsData(const QList<TGameRecord> &games)
     }
     // Hungarian order ("Állatok" with the A's) whatever the machine's locale, the questions
     // outside any category last.
-    QCollator collator{QLocale(QLocale::Hungarian)};
+    const QCollator collator = HungarianCollator(Qt::CaseSensitive);
     std::stable_sort(data.Categories.begin(), data.Categories.end(),
                      [&](const TCategoryTally &a, const TCategoryTally &b) {
                          const bool aNone = a.Category == NoCategoryText;
