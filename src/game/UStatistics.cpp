@@ -299,6 +299,9 @@ void TfrmStatistics::DrawCharts()
             y->setMax(std::max<qreal>(m_data.BestPrize, 1));
         }
         attachAxes(chart, series, x, y);
+        // Without a game the axes would only count 0, 0, 1, 1 from the start of 1970.
+        x->setVisible(!points.isEmpty());
+        y->setVisible(!points.isEmpty());
     }
 
     // How far the games went.
