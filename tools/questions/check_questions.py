@@ -19,7 +19,7 @@ as the placements are still being collected).  "batches" writes the questions of
 blind readers, without levels, shuffled, with their keys.
 
     tools/questions/check_questions.py [--stats] [--placements] [--placements-gate]
-    tools/questions/check_questions.py batches [--levels 6-15] [--count 4] [--seed 1] --out DIR
+    tools/questions/check_questions.py batches [--levels 6-15] [--count 4] [--seed 1] [--add NEW.txt] --out DIR
 """
 import argparse
 import collections
@@ -242,7 +242,11 @@ def longest_counts(questions):
 
 
 def read_level(level, name):
-    source = make_questions.ROOT / "tools" / "questions" / f"{name}.txt"
+    return read_source(level, make_questions.ROOT / "tools" / "questions" / f"{name}.txt")
+
+
+def read_source(level, source):
+    """The questions of a source file (a level's, or new questions not yet on a level: level 0)."""
     questions, category = [], None
     for number, raw in enumerate(source.read_text(encoding="utf-8").splitlines(), 1):
         line = raw.strip()
@@ -413,6 +417,8 @@ def arguments(argv):
     batches.add_argument("--count", type=int, default=4)
     batches.add_argument("--seed", type=int, default=1)
     batches.add_argument("--out", type=pathlib.Path, required=True)
+    batches.add_argument("--add", type=pathlib.Path, action="append", default=[],
+                         help="a source file of new questions to place with them")
     return parser.parse_args(argv)
 
 
@@ -421,6 +427,7 @@ def main(argv=None):
     stats = args.stats
     if args.command == "batches":
         levels = [(level, read_level(level, LEVELS[level - 1][1])) for level in args.levels]
+        levels += [(0, read_source(0, path)) for path in args.add]
         written = write_batches(levels, args.count, args.seed, args.out)
         print(f"{written} questions in {args.count} batches in {args.out}")
         return 0
