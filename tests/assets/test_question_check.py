@@ -34,6 +34,9 @@ class QuestionFaults(unittest.TestCase):
         ("=Ki írta a „Toldi” című művet?^Petőfi Sándor^&Arany János^Jókai Mór^Vörösmarty Mihály", None),
         ("=Ki írta a \"Toldi\" című művet?^Petőfi Sándor^&Arany János^Jókai Mór^Vörösmarty Mihály",
          "straight quotation"),
+        ("=Ki játszotta Jeanne d’Arcot Dreyer filmjében?^&Falconetti^Garbo^Dietrich^Bergman", None),
+        ("=Ki játszotta Jeanne d'Arcot Dreyer filmjében?^&Falconetti^Garbo^Dietrich^Bergman",
+         "straight apostrophe"),
         ("=Ki komponálta A hattyúk tava című balettet?^Szergej Prokofjev^Igor Sztravinszkij"
          "^Nyikolaj Rimszkij-Korszakov^&Pjotr Csajkovszkij", "wider than its panel in the full layout"),
         ("=Mi a tájszó?^Idegen nyelvből átvett szó^&Egy vidékhez kötött szó^Elavult, régies szó"

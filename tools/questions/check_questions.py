@@ -12,13 +12,13 @@ spread of the correct answer over the four places, the categories every level mu
 share of each templated pattern (PATTERNS).  Prints every fault and exits with 1 if there was one.
 
 The blind placements of tools/questions/placements.tsv (key TAB placement 1–15, the key being
-question_key() of the question) are read too: a line that is not one is a fault; --placements
-prints per level the mean placement and the share within two levels of the level; with
---placements-gate a ladder that does not climb is a fault as well (not yet in the default run,
-as the placements are still being collected).  "batches" writes the questions of some levels for
-blind readers, without levels, shuffled, with their keys.
+question_key() of the question) judge the ladder: a line that is not one is a fault, and so is a
+ladder that does not climb (a level whose mean placement is not above the level below, or with
+fewer than 90 % of its placements within two levels of it).  --placements prints per level the
+mean placement and the share within two levels.  "batches" writes the questions of some levels
+(and new questions not yet on a level) for blind readers, without levels, shuffled, with their keys.
 
-    tools/questions/check_questions.py [--stats] [--placements] [--placements-gate]
+    tools/questions/check_questions.py [--stats] [--placements]
     tools/questions/check_questions.py batches [--levels 6-15] [--count 4] [--seed 1] [--add NEW.txt] --out DIR
 """
 import argparse
@@ -289,8 +289,8 @@ def question_faults(q, styled):
         if wrapped_lines(q.text, widths, line_width) > 2:
             faults.append(f"question needs more than two lines in the {layout}")
     for text in [q.text] + q.answers:
-        if "  " in text or '"' in text:
-            faults.append(f"double space or straight quotation mark: {text}")
+        if "  " in text or '"' in text or "'" in text:
+            faults.append(f"double space, straight quotation mark or straight apostrophe: {text}")
     if KIND_QUESTION.match(q.text) and not all(re.match(r"Az? ", a) for a in q.answers):
         faults.append("the answers to which one of a kind of thing take the article (A vas, Az ón)")
     for a in q.answers:
@@ -409,8 +409,6 @@ def arguments(argv):
     parser.add_argument("--stats", action="store_true", help="print the figures of every level")
     parser.add_argument("--placements", action="store_true",
                         help="print the blind placements per level")
-    parser.add_argument("--placements-gate", action="store_true",
-                        help="fail where the blind placements show a ladder that does not climb")
     commands = parser.add_subparsers(dest="command")
     batches = commands.add_parser("batches", help="write batches for blind readers")
     batches.add_argument("--levels", type=level_range, default=level_range("6-15"))
@@ -496,10 +494,9 @@ def main(argv=None):
     faults += file_faults
     rows = placement_rows(by_level, placements)
     unknown = len(set(placements) - {question_key(q.text) for _, qs in by_level for q in qs})
-    if stats or args.placements or args.placements_gate:
+    if stats or args.placements:
         print_placements(rows, unknown)
-    if args.placements_gate:
-        faults += placement_faults(rows)
+    faults += placement_faults(rows)
     for f in faults:
         print(f, file=sys.stderr)
     return 1 if faults else 0

@@ -3,8 +3,8 @@
 
 A question placed by readers at P1, P2, … fits the levels within two of every placement:
 max(P) − 2 … min(P) + 2.  Working down from level 15, each level of JUDGED takes the questions that
-fit it, those that cannot go any lower first, then those already there, then the hardest; a level
-keeps COUNT questions.  What is left goes to the level nearest its mean placement among the levels
+fit it, those that cannot go any lower first, then those whose mean placement is nearest the level,
+then those already there; a level keeps COUNT questions.  What is left goes to the level nearest its mean placement among the levels
 below JUDGED (those levels keep their unplaced questions and grow).  Questions without placements
 stay where they are.  Candidate files (the source format, with categories) add their placed
 questions to the set.
@@ -14,7 +14,7 @@ sheet that the mix of a level decides: the categories every level carries, the s
 pattern, the share of "the longest answer is the correct one"; and a question's answers are turned
 round where one place of a level holds too few correct answers (the game shuffles them anyway).
 
-    tools/questions/relevel.py [--count 152] [CANDIDATES.txt ...]
+    tools/questions/relevel.py [--count 200] [CANDIDATES.txt ...]
 """
 import argparse
 import collections
@@ -126,7 +126,7 @@ def assign(entries, count):
             levels[e.q.level].append(e)
     for level in reversed(JUDGED):
         fitting = sorted((e for e in free if e.q.level not in below and (e.fits(level) or e.lo > level)),
-                         key=lambda e: (-min(e.lo, level), e.q.level != level, -e.mean))
+                         key=lambda e: (-min(e.lo, level), abs(e.mean - level), e.q.level != level))
         rest = sorted((e for e in free if e not in fitting and e.q.level not in below), key=lambda e: -e.mean)
         chosen = choose(fitting + rest, count)
         levels[level] += chosen
@@ -137,13 +137,13 @@ def assign(entries, count):
 
 
 def repair(levels):
-    """Swaps between neighbouring judged levels, each question fitting its new level, while the
+    """Swaps placed questions between neighbouring levels, each fitting its new level, while the
     faults of the two levels go down."""
     for _ in range(20):
         changed = False
-        for level in JUDGED:
+        for level in range(LOWEST, JUDGED[-1] + 1):
             for other in (level - 1, level + 1):
-                if other not in levels or not levels[other] or level_faults(levels[level]) == 0:
+                if other < LOWEST or other not in levels or level_faults(levels[level]) == 0:
                     continue
                 for a in list(levels[level]):
                     if level_faults(levels[level]) == 0:
@@ -184,7 +184,7 @@ def turn_answers(entries):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--count", type=int, default=152)
+    parser.add_argument("--count", type=int, default=200)
     parser.add_argument("candidates", nargs="*", type=pathlib.Path)
     args = parser.parse_args()
     placements, faults = cq.read_placements(cq.PLACEMENTS)
