@@ -28,6 +28,9 @@ import check_questions as cq  # noqa: E402
 
 JUDGED = range(6, 16)
 LOWEST = 3  # placed questions are not moved below this level
+# The share of "the strictly longest answer is the correct one" a level is given: a little under the
+# check's limit, so that a later edit of one question does not break it.
+LONGEST_SHARE = 0.24
 
 
 class Entry:
@@ -41,7 +44,7 @@ class Entry:
         return self.lo <= level <= self.hi
 
 
-def read_file(path, level):
+def read_file(path):
     """(header lines, [(category, line)]) of a source file."""
     header, lines, category = [], [], None
     for raw in path.read_text(encoding="utf-8").splitlines():
@@ -73,7 +76,7 @@ def level_faults(entries):
     n = len(qs)
     bad = 0
     strict, longest = cq.longest_counts(qs)
-    bad += max(0, longest - int(0.24 * strict))
+    bad += max(0, longest - int(LONGEST_SHARE * strict))
     for count in cq.pattern_counts(qs).values():
         bad += max(0, count - int(cq.MOST_PATTERN_SHARE * n))
     categories = collections.Counter(q.category for q in qs)
@@ -127,10 +130,12 @@ def assign(entries, count):
     for level in reversed(JUDGED):
         fitting = sorted((e for e in free if e.q.level not in below and (e.fits(level) or e.lo > level)),
                          key=lambda e: (-min(e.lo, level), abs(e.mean - level), e.q.level != level))
-        rest = sorted((e for e in free if e not in fitting and e.q.level not in below), key=lambda e: -e.mean)
+        taken = set(fitting)
+        rest = sorted((e for e in free if e not in taken and e.q.level not in below), key=lambda e: -e.mean)
         chosen = choose(fitting + rest, count)
         levels[level] += chosen
-        free = [e for e in free if e not in chosen]
+        taken = set(chosen)
+        free = [e for e in free if e not in taken]
     for e in free:
         levels[min(below, key=lambda lv: abs(lv - e.mean))].append(e)
     return levels
@@ -193,14 +198,15 @@ def main():
     entries, headers = [], {}
     for level, name in cq.LEVELS:
         path = cq.PLACEMENTS.parent / f"{name}.txt"
-        headers[level], lines = read_file(path, level)
+        headers[level], lines = read_file(path)
         for category, line in lines:
             q = cq.Question(level, category, 0, line)
             entries.append(Entry(q, line, placements.get(cq.question_key(q.text), [])))
+    in_set = {cq.question_key(e.q.text) for e in entries}
     for path in args.candidates:
-        for category, line in read_file(path, 0)[1]:
+        for category, line in read_file(path)[1]:
             q = cq.Question(0, category, 0, line)
-            if cq.question_key(q.text) in placements:
+            if cq.question_key(q.text) in placements and cq.question_key(q.text) not in in_set:
                 entries.append(Entry(q, line, placements[cq.question_key(q.text)]))
     levels = assign(entries, args.count)
     repair(levels)
