@@ -12,6 +12,78 @@ const QString kShortHelpOption = QStringLiteral("-h");
 const QString kVersionOption = QStringLiteral("--version");
 const QString kEndOfOptions = QStringLiteral("--");
 
+// How a Qt option takes its value: none, the next argument, or either the next argument or the
+// text after "=" in the same one.
+enum class TQtValue { None, Next, NextOrEquals };
+
+struct TQtOption {
+    const char *Name;
+    TQtValue Value;
+};
+
+// The options Qt 6's application objects and its X11 platform take off the line themselves, and
+// the X11 ones of earlier Qt versions that old desktop entries and habits still pass. Qt also
+// reads each of them with "--" before the name.
+constexpr TQtOption kQtOptions[] = {
+    // QCoreApplication
+    {"-qmljsdebugger", TQtValue::NextOrEquals},
+    // QGuiApplication
+    {"-platform", TQtValue::Next},
+    {"-platformpluginpath", TQtValue::Next},
+    {"-platformtheme", TQtValue::Next},
+    {"-plugin", TQtValue::Next},
+    {"-qwindowgeometry", TQtValue::Next},
+    {"-geometry", TQtValue::Next},
+    {"-qwindowtitle", TQtValue::Next},
+    {"-title", TQtValue::Next},
+    {"-qwindowicon", TQtValue::Next},
+    {"-icon", TQtValue::Next},
+    {"-reverse", TQtValue::None},
+    {"-session", TQtValue::Next},
+    {"-style", TQtValue::NextOrEquals},
+    {"-testability", TQtValue::None},
+    // QApplication
+    {"-stylesheet", TQtValue::NextOrEquals},
+    {"-widgetcount", TQtValue::None},
+    {"-qdebug", TQtValue::None},
+    {"-qdevel", TQtValue::None},
+    // the X11 platform
+    {"-display", TQtValue::Next},
+    {"-name", TQtValue::Next},
+    {"-visual", TQtValue::Next},
+    {"-sync", TQtValue::None},
+    {"-nograb", TQtValue::None},
+    {"-dograb", TQtValue::None},
+    // earlier Qt versions on X11
+    {"-ncols", TQtValue::Next},
+    {"-cmap", TQtValue::None},
+    {"-fn", TQtValue::Next},
+    {"-font", TQtValue::Next},
+    {"-bg", TQtValue::Next},
+    {"-background", TQtValue::Next},
+    {"-fg", TQtValue::Next},
+    {"-foreground", TQtValue::Next},
+    {"-btn", TQtValue::Next},
+    {"-button", TQtValue::Next},
+    {"-im", TQtValue::Next},
+    {"-inputstyle", TQtValue::Next},
+    {"-fontengine", TQtValue::Next},
+};
+
+// The Qt option `argument` is, or nothing.
+const TQtOption *FindQtOption(const QString &argument)
+{
+    // "--platform" is "-platform" to Qt.
+    const QString name = argument.startsWith(QLatin1String("--")) ? argument.mid(1) : argument;
+    for (const TQtOption &option : kQtOptions) {
+        const QLatin1String optionName(option.Name);
+        if (name == optionName ||
+            (option.Value == TQtValue::NextOrEquals && name.startsWith(optionName + QLatin1Char('='))))
+            return &option;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TCommandLine ParseCommandLine(const QStringList &arguments, const TCommandLineSyntax &syntax)
@@ -20,7 +92,8 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const TCommandLineSy
     bool help = false;
     bool version = false;
     bool optionsEnded = false;
-    for (const QString &argument : arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
         if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
             line.Arguments << argument;
         } else if (argument == kEndOfOptions) {
@@ -35,6 +108,13 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const TCommandLineSy
                                [&](const TCommandLineOption &o) { return o.Name == argument; })) {
             if (!line.Options.contains(argument))
                 line.Options << argument;
+        } else if (const TQtOption *qtOption = FindQtOption(argument)) {
+            line.QtOptions << argument;
+            // Qt takes the next argument as the value, whatever it looks like; "-style=Fusion"
+            // carries its own.
+            if (qtOption->Value != TQtValue::None && !argument.contains(QLatin1Char('=')) &&
+                i + 1 < arguments.size())
+                line.QtOptions << arguments.at(++i);
         } else if (line.Refused.isEmpty()) {
             line.Refused = argument;
         }
@@ -103,12 +183,4 @@ QStringList CommandLineArguments(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
-}
-
-std::optional<int> AnswerBeforeWindows(int argc, char *argv[], const TCommandLineSyntax &syntax)
-{
-    const TCommandLine line = ParseCommandLine(CommandLineArguments(argc, argv), syntax);
-    if (line.Action == TCommandLineAction::ShowUsage || line.Action == TCommandLineAction::ShowVersion)
-        return PrintCommandLineAnswer(line, syntax);
-    return std::nullopt;
 }

@@ -1,15 +1,15 @@
 #pragma once
 // The command line both programs share: --help and --version answer on standard output and end
-// the program, an unknown option is refused with the usage text on standard error, and the rest
-// are the program's own arguments (file names, the game's sound switches). Read before any window
-// is made, so that --help and --version work without a display.
+// the program, an unknown option is refused with the usage text on standard error, Qt's own options
+// (-platform, -style, ...) are let through for the application object, and the rest are the
+// program's own arguments (file names, the game's sound switches). Judged from main()'s arguments
+// before the application object exists, so that every answer works without a display.
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <optional>
 
 // One option a program takes besides --help and --version, e.g. {"--host", "..."}.
 struct TCommandLineOption {
@@ -33,6 +33,7 @@ enum class TCommandLineAction { Run, ShowUsage, ShowVersion, Refuse };
 struct TCommandLine {
     TCommandLineAction Action = TCommandLineAction::Run;
     QStringList Options;   // the declared options given, by name
+    QStringList QtOptions; // Qt's options given, each with its value, in order; the application takes them
     QStringList Arguments; // everything else, in order; after "--" even what starts with "-"
     QString Refused;       // the first unknown option, for Refuse
 
@@ -40,7 +41,8 @@ struct TCommandLine {
 };
 
 // `arguments` without the program's name. --help (or -h) wins over --version, and both over an
-// unknown option anywhere on the line.
+// unknown option anywhere on the line. A Qt option that takes a value takes the next argument
+// (or, for -style, -stylesheet and -qmljsdebugger, the text after "="), as Qt itself does.
 TCommandLine ParseCommandLine(const QStringList &arguments, const TCommandLineSyntax &syntax);
 
 QString CommandLineUsage(const TCommandLineSyntax &syntax);
@@ -59,8 +61,3 @@ int PrintCommandLineAnswer(const TCommandLine &line, const TCommandLineSyntax &s
 
 // The arguments of main() after the program's name, as text.
 QStringList CommandLineArguments(int argc, char *argv[]);
-
-// --help and --version, answered from main()'s arguments before the application object exists:
-// the exit code when one was given, nothing when the program goes on. An unknown option waits
-// until the application has taken its own options (-platform, -style, ...) off the line.
-std::optional<int> AnswerBeforeWindows(int argc, char *argv[], const TCommandLineSyntax &syntax);

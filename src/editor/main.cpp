@@ -12,13 +12,13 @@ int main(int argc, char *argv[])
     syntax.Arguments = QStringLiteral("[FÁJL...]");
     syntax.Summary = QStringLiteral("A ZORBEL kvízjáték kérdésfájljainak (.kvz, .kvr) szerkesztője.");
     syntax.Notes = {QStringLiteral("Minden argumentum egy induláskor megnyitandó kérdésfájl neve.")};
-    if (const std::optional<int> exitCode = AnswerBeforeWindows(argc, argv, syntax))
-        return *exitCode;
-
-    QApplication app(argc, argv);
-    const TCommandLine line = ParseCommandLine(app.arguments().mid(1), syntax);
+    // Judged before the application exists, which needs a display; Qt's own options are let
+    // through to it.
+    const TCommandLine line = ParseCommandLine(CommandLineArguments(argc, argv), syntax);
     if (line.Action != TCommandLineAction::Run)
         return PrintCommandLineAnswer(line, syntax);
+
+    QApplication app(argc, argv);
     UseHungarianQtTexts();
     Randomize();
     TfrmMain window(line.Arguments);

@@ -32,13 +32,13 @@ TCommandLineSyntax GameCommandLine()
 int main(int argc, char *argv[])
 {
     const TCommandLineSyntax syntax = GameCommandLine();
-    if (const std::optional<int> exitCode = AnswerBeforeWindows(argc, argv, syntax))
-        return *exitCode;
-
-    QApplication app(argc, argv);
-    const TCommandLine line = ParseCommandLine(app.arguments().mid(1), syntax);
+    // Judged before the application exists, which needs a display; Qt's own options are let
+    // through to it.
+    const TCommandLine line = ParseCommandLine(CommandLineArguments(argc, argv), syntax);
     if (line.Action != TCommandLineAction::Run)
         return PrintCommandLineAnswer(line, syntax);
+
+    QApplication app(argc, argv);
     UseHungarianQtTexts();
     InstallGameAccessibility();
 

@@ -76,6 +76,80 @@ private slots:
         QTEST(line.Refused, "refused");
     }
 
+    // Qt's own options pass, the value of one that takes a value with it, and reach neither the
+    // program's options nor its arguments; anything else that looks like an option is refused.
+    void qtOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<TCommandLineAction>("action");
+        QTest::addColumn<QStringList>("qtOptions");
+        QTest::addColumn<QStringList>("rest");
+        QTest::addColumn<QString>("refused");
+        using A = TCommandLineAction;
+        const QStringList none;
+        QTest::newRow("platform and its value")
+            << QStringList{"-platform", "offscreen", "a.kvz"} << A::Run << QStringList{"-platform", "offscreen"}
+            << QStringList{"a.kvz"} << QString();
+        QTest::newRow("with two dashes") << QStringList{"--platform", "xcb", "--style", "Fusion"} << A::Run
+                                         << QStringList{"--platform", "xcb", "--style", "Fusion"} << none
+                                         << QString();
+        QTest::newRow("a value is taken whatever it looks like")
+            << QStringList{"-style", "--bogus", "-title", "a.kvz"} << A::Run
+            << QStringList{"-style", "--bogus", "-title", "a.kvz"} << none << QString();
+        QTest::newRow("value after =")
+            << QStringList{"-style=Fusion", "-stylesheet=a.qss", "-qmljsdebugger=port:1234", "a.kvz"} << A::Run
+            << QStringList{"-style=Fusion", "-stylesheet=a.qss", "-qmljsdebugger=port:1234"}
+            << QStringList{"a.kvz"} << QString();
+        QTest::newRow("= only where Qt reads it")
+            << QStringList{"-platform=offscreen"} << A::Refuse << none << none << QStringLiteral("-platform=offscreen");
+        QTest::newRow("switches without a value")
+            << QStringList{"-reverse", "NOSOUND", "-widgetcount", "-nograb", "-dograb", "-sync", "-testability"}
+            << A::Run << QStringList{"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync", "-testability"}
+            << QStringList{"NOSOUND"} << QString();
+        QTest::newRow("window and X11 options")
+            << QStringList{"-qwindowgeometry", "800x600", "-geometry", "+0+0", "-display", ":1", "-name", "z",
+                           "-session", "s1", "-visual", "0x21", "-plugin", "evdevtouch", "-platformpluginpath",
+                           "/p", "-platformtheme", "gtk3", "-qwindowtitle", "T", "-qwindowicon", "i.png"}
+            << A::Run
+            << QStringList{"-qwindowgeometry", "800x600", "-geometry", "+0+0", "-display", ":1", "-name", "z",
+                           "-session", "s1", "-visual", "0x21", "-plugin", "evdevtouch", "-platformpluginpath",
+                           "/p", "-platformtheme", "gtk3", "-qwindowtitle", "T", "-qwindowicon", "i.png"}
+            << none << QString();
+        QTest::newRow("older X11 options")
+            << QStringList{"-fn", "fixed", "-bg", "black", "-fg", "white", "-btn", "grey", "-cmap", "-ncols", "16",
+                           "-im", "xim", "-inputstyle", "onthespot", "a.kvz"}
+            << A::Run
+            << QStringList{"-fn", "fixed", "-bg", "black", "-fg", "white", "-btn", "grey", "-cmap", "-ncols", "16",
+                           "-im", "xim", "-inputstyle", "onthespot"}
+            << QStringList{"a.kvz"} << QString();
+        QTest::newRow("value missing at the end") << QStringList{"a.kvz", "-style"} << A::Run
+                                                  << QStringList{"-style"} << QStringList{"a.kvz"} << QString();
+        QTest::newRow("names are exact") << QStringList{"-Platform", "xcb", "-styles"} << A::Refuse << none
+                                         << QStringList{"xcb"} << QStringLiteral("-Platform");
+        QTest::newRow("unknown among Qt options")
+            << QStringList{"-platform", "offscreen", "--bogus"} << A::Refuse << QStringList{"-platform", "offscreen"}
+            << none << QStringLiteral("--bogus");
+        QTest::newRow("help among Qt options")
+            << QStringList{"-platform", "offscreen", "--help"} << A::ShowUsage
+            << QStringList{"-platform", "offscreen"} << none << QString();
+        QTest::newRow("version among Qt options")
+            << QStringList{"--version", "-reverse"} << A::ShowVersion << QStringList{"-reverse"} << none << QString();
+        QTest::newRow("after -- a Qt option is a file")
+            << QStringList{"--", "-reverse"} << A::Run << none << QStringList{"-reverse"} << QString();
+    }
+
+    void qtOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(TCommandLineAction, action);
+        const TCommandLine line = ParseCommandLine(arguments, sampleSyntax());
+        QCOMPARE(line.Action, action);
+        QCOMPARE(line.Options, QStringList());
+        QTEST(line.QtOptions, "qtOptions");
+        QTEST(line.Arguments, "rest");
+        QTEST(line.Refused, "refused");
+    }
+
     void answer_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -169,7 +169,7 @@ private slots:
     }
 
     // --help and --version answer on standard output without a display; an unknown option is
-    // refused on standard error with exit code 2.
+    // refused on standard error with exit code 2, also without one.
     void commandLine_data()
     {
         QTest::addColumn<QString>("program");
@@ -194,15 +194,9 @@ private slots:
         QFETCH(QString, argument);
         QFETCH(QString, out);
         QFETCH(QString, err);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(QLatin1String(name));
-        // An unknown option is answered once the application has taken its own options off the
-        // line, which needs a platform: the offscreen one stands in for a desktop.
-        if (argument == QLatin1String("--bogus"))
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // An empty environment: no display, no Qt platform, no locale, no home.
         QProcess process;
-        process.setProcessEnvironment(env);
+        process.setProcessEnvironment(QProcessEnvironment());
         process.start(bin() + QLatin1Char('/') + program, {argument});
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
