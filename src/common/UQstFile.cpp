@@ -112,7 +112,7 @@ QString ReadingNotice(const QString &path, const QStringList &lines)
 namespace {
 // The notice of LoadQstFile: the first line with a CR inside it, the line of the byte 1A and the
 // first line with a name too long, each 0 when there is none.
-QString readingNotice(const QString &path, int firstInnerCrLine, int cutLine, int longNameLine)
+QString loadNotice(const QString &path, int firstInnerCrLine, int cutLine, int longNameLine)
 {
     QStringList found;
     if (longNameLine > 0)
@@ -188,7 +188,7 @@ bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error, T
     if (inCategory)
         close();
     if (notice)
-        *notice = readingNotice(path, firstInnerCrLine, cutText ? int(bytes.count(LineEndOf(bytes))) + 1 : 0,
+        *notice = loadNotice(path, firstInnerCrLine, cutText ? int(bytes.count(LineEndOf(bytes))) + 1 : 0,
                                 longNameLine);
     return true;
 }

@@ -263,7 +263,7 @@ QString ParseCsvImport(QByteArray bytes, const QString &path, TCsvDocument &docu
                     return rowError(path, line, bad);
             }
             if (CapCategoryName(name)) {
-                // What is kept of a name is a name only when not blank, as the rule above says.
+                // Blank once cut, it would be the blank name refused above.
                 if (TrimText(name).isEmpty())
                     return rowError(path, line,
                                     QStringLiteral("a(z) %1 első %2 karaktere mind üres, a név pedig ennyire rövidül.")
