@@ -84,17 +84,39 @@ TQst ParseQstLine(QStringView rest)
                 fields[4].toString()};
 }
 
+bool CapCategoryName(QString &name)
+{
+    if (name.size() <= kMaxCategoryName)
+        return false;
+    name.truncate(kMaxCategoryName);
+    name.squeeze();
+    return true;
+}
+
+QString LongCategoryNameNotice(int line)
+{
+    return QStringLiteral("A(z) %1. sorban álló kategórianév túl hosszú: az első %2 karaktere maradt "
+                          "meg (a többi hosszú név is így jár).")
+        .arg(line)
+        .arg(kMaxCategoryName);
+}
+
+QString ReadingNotice(const QString &path, const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return QString();
+    return path + QStringLiteral("\r\n\r\n") + lines.join(QStringLiteral("\r\n"))
+           + QStringLiteral("\r\nMentéskor a fájlba az kerül, amit a dokumentum most mutat.");
+}
+
 namespace {
 // The notice of LoadQstFile: the first line with a CR inside it, the line of the byte 1A and the
 // first line with a name too long, each 0 when there is none.
-QString readingNotice(const QString &path, int firstInnerCrLine, int cutLine, int longNameLine)
+QString loadNotice(const QString &path, int firstInnerCrLine, int cutLine, int longNameLine)
 {
     QStringList found;
     if (longNameLine > 0)
-        found << QStringLiteral("A(z) %1. sorban álló kategórianév túl hosszú: az első %2 karaktere maradt "
-                                "meg (a többi hosszú név is így jár).")
-                     .arg(longNameLine)
-                     .arg(kMaxCategoryName);
+        found << LongCategoryNameNotice(longNameLine);
     if (firstInnerCrLine > 0)
         found << QStringLiteral("A(z) %1. sor belsejében kocsivissza (CR) áll, amely nem zár le sort: "
                                 "a mögötte álló szöveg ugyanannak a sornak a része, egy ott kezdődő "
@@ -104,10 +126,7 @@ QString readingNotice(const QString &path, int firstInnerCrLine, int cutLine, in
         found << QStringLiteral("A(z) %1. sorban fájlvége-jel (1A) áll: a fájl ezt követő része nem "
                                 "került beolvasásra.")
                      .arg(cutLine);
-    if (found.isEmpty())
-        return QString();
-    return path + QStringLiteral("\r\n\r\n") + found.join(QStringLiteral("\r\n"))
-           + QStringLiteral("\r\nMentéskor a fájlba az kerül, amit a dokumentum most mutat.");
+    return ReadingNotice(path, found);
 }
 } // namespace
 
@@ -148,12 +167,8 @@ bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error, T
         if (!inCategory) {
             if (line[0] == '<') {
                 current.Name = line.size() > 2 ? decode(line.sliced(1, line.size() - 2)) : QString();
-                if (current.Name.size() > kMaxCategoryName) {
-                    current.Name.truncate(kMaxCategoryName);
-                    current.Name.squeeze();
-                    if (longNameLine == 0)
-                        longNameLine = lineNumber;
-                }
+                if (CapCategoryName(current.Name) && longNameLine == 0)
+                    longNameLine = lineNumber;
                 inCategory = true;
             }
         } else if (line[0] == '<') { // closes the category, whatever name it holds
@@ -173,7 +188,7 @@ bool LoadQstFile(const QString &path, QList<TCtg> &categories, QString *error, T
     if (inCategory)
         close();
     if (notice)
-        *notice = readingNotice(path, firstInnerCrLine, cutText ? int(bytes.count(LineEndOf(bytes))) + 1 : 0,
+        *notice = loadNotice(path, firstInnerCrLine, cutText ? int(bytes.count(LineEndOf(bytes))) + 1 : 0,
                                 longNameLine);
     return true;
 }

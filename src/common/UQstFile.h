@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 enum TQstFileKind { fkNormal = 0, fkSort = 1 };
 
@@ -24,9 +25,20 @@ TQstFileKind DetectQstFileKind(const QString &path);
 // the author agreed to convert.
 enum class TQstTextEncoding { Cp1250, Utf8 };
 
-// The longest category name a file gives: far beyond what anyone types, far below what would make
-// every list that shows it crawl.
+// The longest category name: far beyond what anyone types, far below what would make every list
+// that shows it crawl. The name boxes take no more; a name from anywhere else is cut by
+// CapCategoryName.
 inline constexpr int kMaxCategoryName = 255;
+
+// Cuts a name longer than kMaxCategoryName to its first kMaxCategoryName characters; true when it
+// did.
+bool CapCategoryName(QString &name);
+// The notice line that tells of names cut so, naming the line of the first one.
+QString LongCategoryNameNotice(int line);
+// What reading a file did to it without failing, for the reader to be told: the full path, an
+// empty line, the notice lines, and that a save writes what the document shows. Empty when there
+// are no lines.
+QString ReadingNotice(const QString &path, const QStringList &lines);
 
 // Appends every category of the file to `categories` as soon as it has been read completely. On a
 // read failure returns false with the message in `error`; the categories completed before the

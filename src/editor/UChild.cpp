@@ -619,11 +619,14 @@ bool TfrmChild::Export(const TExportFormat &format, const QString &path)
 
 bool TfrmChild::Import(const TImportFormat &format, const QString &path)
 {
-    const QString error = m_doc->Import(format, path);
+    QString notice;
+    const QString error = m_doc->Import(format, path, &notice);
     if (!error.isEmpty()) {
         ShowErrorMsg(error);
         return false;
     }
+    if (!notice.isEmpty())
+        ShowWarning(notice);
     // The imported document has no file of its own yet: the first save asks for a name.
     SetCaption(ImportedDocumentCaption(path));
     return true;

@@ -7,8 +7,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include <limits>
-
 TfrmCtgAdd::TfrmCtgAdd(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
@@ -19,7 +17,6 @@ TfrmCtgAdd::TfrmCtgAdd(QWidget *parent)
     auto *label = new QLabel(QStringLiteral("Kategória neve"), this);
     Edit = new QLineEdit(this);
     Edit->setObjectName(QStringLiteral("Edit"));
-    Edit->setMaxLength(std::numeric_limits<int>::max());
     label->setBuddy(Edit);
     boxes->addWidget(label);
     boxes->addWidget(Edit);

@@ -27,7 +27,6 @@ TfrmCtgRename::TfrmCtgRename(QWidget *parent)
     Edit1->setPalette(grey);
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setMaxLength(std::numeric_limits<int>::max());
     auto *oldLabel = new QLabel(QStringLiteral("Régi név"), this);
     auto *newLabel = new QLabel(QStringLiteral("Új név"), this);
     newLabel->setBuddy(Edit2);

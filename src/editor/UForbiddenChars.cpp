@@ -1,6 +1,7 @@
 #include "UForbiddenChars.h"
 
 #include "UMessages.h"
+#include "UQstFile.h"
 #include "UQstText.h"
 
 #include <QCoreApplication>
@@ -52,6 +53,8 @@ bool TForbiddenKeyFilter::eventFilter(QObject *watched, QEvent *event)
 
 void GuardNameEdit(QLineEdit *edit)
 {
+    // Typed or pasted, a name ends where a name read from a file is cut.
+    edit->setMaxLength(kMaxCategoryName);
     auto *filter = new TForbiddenKeyFilter(edit);
     filter->Watch(edit);
     // textEdited comes only from the user, so a name shown by the program is never refused.

@@ -24,8 +24,9 @@ protected:
 
 inline const QString kRefusedNameText = QStringLiteral("Nem engedélyezett karakter a szövegben.");
 
-// The name box of the category dialogs: refused characters are swallowed as they are typed, and a
-// text that arrives otherwise (pasted, dropped) and holds one is emptied with an error box.
+// The name box of the category dialogs: it takes no more than kMaxCategoryName characters,
+// refused characters are swallowed as they are typed, and a text that arrives otherwise (pasted,
+// dropped) and holds one is emptied with an error box.
 void GuardNameEdit(QLineEdit *edit);
 
 class QWidget;

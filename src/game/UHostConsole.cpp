@@ -525,7 +525,17 @@ void THostConsole::PlaceBoard()
 
 void THostConsole::SaveSettings()
 {
-    if (!SaveHostSettings(*m_store, m_show->Settings()))
+    TellStoreWritten(SaveHostSettings(*m_store, m_show->Settings()));
+}
+
+void THostConsole::QuestionFolderReset()
+{
+    TellStoreWritten(StoreDataDir(*m_store, m_options.DataDir));
+}
+
+void THostConsole::TellStoreWritten(bool written)
+{
+    if (!written)
         ::ShowWarning(StoreNotSavedMessage(m_store->fileName()));
 }
 

@@ -69,6 +69,7 @@ private:
     void StopPhoneTimer() override { PhoneTimer.stop(); }
     void ShowLog(const QStringList &lines) override;
     void ShowWarning(const QString &text) override;
+    void QuestionFolderReset() override;
     void RecordGame(TGameRecord &game) override { emit GameEnded(game); }
     void FatalError(const QString &text) override;
 
@@ -78,6 +79,7 @@ private:
     void FillScreenList();
     void ScreenChosen(int index);
     void SaveSettings();
+    void TellStoreWritten(bool written);
     int ConsoleScreenIndex() const;
 
     TOptions &m_options;

@@ -275,6 +275,7 @@ private:
     void ShowPhone(int friendAnswer, const QString &questionText, bool conversation) override;
     void ShowAudience() override;
     void ShowWarning(const QString &text) override;
+    void QuestionFolderReset() override;
     void FatalError(const QString &text) override;
     QTimer &TimerOf(TGameTimer timer);
 

@@ -354,6 +354,14 @@ void TfrmMain::ShowWarning(const QString &text)
     ::ShowWarning(text);
 }
 
+void TfrmMain::QuestionFolderReset()
+{
+    // Written now, not at exit: a game that ends badly would leave the folder to be warned about
+    // again, and another game on the store sees the change from here on.
+    if (m_store)
+        TellStoreWritten(StoreDataDir(*m_store, Options.DataDir));
+}
+
 void TfrmMain::FatalError(const QString &text)
 {
     ShowError(text);

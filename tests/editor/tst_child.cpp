@@ -4,6 +4,7 @@
 #include "UAtomicFile.h"
 #include "UChild.h"
 #include "UCodec.h"
+#include "UCsvImport.h"
 #include "UCtgAdd.h"
 #include "UCtgRename.h"
 #include "UMain.h"
@@ -659,6 +660,70 @@ private slots:
         QCOMPARE(child->SelectedCategory(), -1);
         QCOMPARE(child->StatusText(0), QString("Kategóriák: 3"));
         QVERIFY2(driver.finished(), qPrintable(driver.report()));
+    }
+
+    // However a category name comes in, it keeps no more than its first 255 characters: the name
+    // boxes take no more, typed or pasted, and a name from a file is cut with a notice.
+    void longCategoryNamesAreCut_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("new category, typed") << "new typed" << false;
+        QTest::newRow("new category, pasted") << "new pasted" << false;
+        QTest::newRow("rename, typed") << "rename typed" << false;
+        QTest::newRow("rename, pasted") << "rename pasted" << false;
+        QTest::newRow("question file") << "kvz" << true;
+        QTest::newRow("CSV import") << "csv" << true;
+    }
+    void longCategoryNamesAreCut()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, told);
+        // The cut falls between the "y" and the "z".
+        const QString name = QString(kMaxCategoryName - 1, QLatin1Char('x')) + "yz" + QString(40, QLatin1Char('w'));
+        ModalDriver driver;
+        TfrmChild *child = nullptr;
+        if (way == "kvz" || way == "csv") {
+            const QString path = m_dir.filePath("hosszu." + way);
+            const QByteArray bytes = way == "kvz" ? "# KVZ\r\n<" + name.toLatin1() + ">\r\n=q^&a^b^c^d\r\n</>\r\n"
+                                                  : "q;a;b;c;d;1;" + name.toLatin1() + "\r\n";
+            QVERIFY(testsupport::writeBytes(path, bytes));
+            driver.ok();
+            if (way == "kvz") {
+                child = m_frame->OpenDocument(path);
+            } else {
+                child = m_frame->FileNew();
+                QVERIFY(child->Import(CsvImportFormat(), path));
+            }
+        } else {
+            child = m_frame->FileNew();
+            const bool rename = way.startsWith("rename");
+            const bool pasted = way.endsWith("pasted");
+            if (rename) {
+                child->Document()->AddCategory("Régi");
+                child->SelectCategory(0);
+            }
+            driver.then([&](QDialog *d) {
+                auto *edit = d->findChild<QLineEdit *>(rename ? "Edit2" : "Edit");
+                QVERIFY(edit);
+                // The old name is selected, so either way the new one takes its place.
+                if (pasted) {
+                    QApplication::clipboard()->setText(name);
+                    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    QTest::keyClicks(edit, name);
+                }
+                d->accept();
+            });
+            rename ? child->CtgRename() : child->CtgAdd();
+        }
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(names(child), QStringList{name.left(kMaxCategoryName)});
+        QCOMPARE(driver.messages.size(), told ? 1 : 0);
+        if (told)
+            QVERIFY2(driver.messages.first().contains("kategórianév túl hosszú: az első 255 karaktere maradt meg"),
+                     qPrintable(driver.messages.first()));
+        child->Document()->UndoStack()->setClean();
     }
 
     void questionsSortWithCase()

@@ -3,6 +3,7 @@
 #include "UCtgAdd.h"
 #include "UCtgRename.h"
 #include "UForbiddenChars.h"
+#include "UQstFile.h"
 #include "UQstEditNormal.h"
 #include "UQstEditSort.h"
 
@@ -140,9 +141,10 @@ private slots:
         TfrmQstEditNormal dialog;
         dialog.SetQuestion(TQst{longText, "&" + longText, "b", "c", "d"});
         QCOMPARE(dialog.GetQuestion(), (TQst{longText, "&" + longText, "b", "c", "d"}));
+        // A category name is another matter: it ends where a name read from a file is cut.
         TfrmCtgRename rename;
         rename.Edit2->setText(longText);
-        QCOMPARE(rename.Edit2->text().size(), longText.size());
+        QCOMPARE(rename.Edit2->text().size(), kMaxCategoryName);
     }
 
     void typedReservedCharactersAreSwallowed()

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using gamewindow::TAppFolder;
 using testsupport::ModalDriver;
@@ -339,6 +340,61 @@ private slots:
         main = gamewindow::startMain(app.path());
         QVERIFY(main->isMaximized());
         QCOMPARE(main->normalGeometry(), QRect(restored.topLeft(), restored.size() - kWindowFrameAllowance));
+    }
+
+    // A question folder that is gone sends the game back to the default one, and the store is told
+    // at once, not at exit: another game on it, or a start after a crash, no longer looks there. A
+    // store that cannot be written says so there and then.
+    void questionFolderResetIsStoredAtOnce_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("stored") << true;
+        QTest::newRow("store cannot be written") << false;
+    }
+    void questionFolderResetIsStoredAtOnce()
+    {
+        QFETCH(bool, writable);
+        const QString userPath = QFileInfo(OpenSettingsStore()->fileName()).dir().absolutePath() + "/..";
+        QTemporaryDir dir;
+        const QString blocker = dir.filePath(QStringLiteral("blocker"));
+        if (!writable) {
+            QVERIFY(testsupport::writeBytes(blocker, "x"));
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker + QStringLiteral("/config"));
+        }
+        const auto restorePath = qScopeGuard([&userPath] {
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::cleanPath(userPath));
+        });
+        const QString gone = dir.filePath(QStringLiteral("kerdesek-nincs"));
+        TOptions options = gamewindow::quietOptions();
+        options.DataDir = gone;
+        gamewindow::storeOptions(options);
+        TAppFolder app;
+        ModalDriver driver; // alive until the window has gone
+        auto main = gamewindow::startMain(app.path());
+        main->Options.DataDir = gone; // what an unwritable store could not give
+        if (writable)
+            QCOMPARE(storedValue(QStringLiteral("DataDir")).toString(), gone);
+        driver.ok();
+        if (!writable)
+            driver.ok();
+        main->NewGame();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
+        QCOMPARE(main->Session().Level(), 1);
+        QCOMPARE(main->Options.DataDir, PlaceholderDataDir);
+        QVERIFY2(driver.messages.value(0).startsWith(gone + QStringLiteral("\n\nA játékmód beállításainál")),
+                 qPrintable(driver.messages.value(0)));
+        if (writable) {
+            QCOMPARE(driver.messages.size(), 1);
+            // A second store on the same file, while the game goes on.
+            QCOMPARE(storedValue(QStringLiteral("DataDir")).toString(), PlaceholderDataDir);
+            return;
+        }
+        QCOMPARE(driver.messages.size(), 2);
+        QVERIFY2(driver.messages.at(1).startsWith(blocker + QStringLiteral("/config/")), qPrintable(driver.messages.at(1)));
+        QVERIFY(driver.messages.at(1).contains(QStringLiteral("\n\nA beállítások és a dicsőségtábla mentése sikertelen.")));
+        driver.ok(); // and again at exit, as every write that fails
+        main.reset();
+        QVERIFY2(driver.finished(), qPrintable(driver.report()));
     }
 
     // Root is not stopped by a read-only folder; a folder that cannot be made stops everyone.

@@ -4,6 +4,7 @@
 #include "UDocNames.h"
 #include "UQstFileLook.h"
 #include "UStorableText.h"
+#include "UStrUtils.h"
 #include "UTextFile.h"
 
 #include <QHash>
@@ -183,6 +184,7 @@ QString ParseCsvImport(QByteArray bytes, const QString &path, TCsvDocument &docu
     TCsvDocument result;
     bool anyMarked = false;
     int firstUnmarked = 0; // the line of the first row without a correct answer
+    int longNameLine = 0;  // the line of the first category name cut short
     QHash<QString, int> categoryIndex; // the first category of each name
     QByteArray lastName;
     int last = -1;
@@ -254,11 +256,20 @@ QString ParseCsvImport(QByteArray bytes, const QString &path, TCsvDocument &docu
 
         const QByteArrayView nameBytes = fields[kCategoryField];
         if (last < 0 || nameBytes != QByteArrayView(lastName)) {
-            const QString name = utf8 ? QString::fromUtf8(nameBytes) : DecodeCp1250(nameBytes);
+            QString name = utf8 ? QString::fromUtf8(nameBytes) : DecodeCp1250(nameBytes);
             if (needsLook(nameBytes, utf8)) {
                 const QString bad = badText(name, kCategoryField);
                 if (!bad.isEmpty())
                     return rowError(path, line, bad);
+            }
+            if (CapCategoryName(name)) {
+                // Blank once cut, it would be the blank name refused above.
+                if (TrimText(name).isEmpty())
+                    return rowError(path, line,
+                                    QStringLiteral("a(z) %1 első %2 karaktere mind üres, a név pedig ennyire rövidül.")
+                                        .arg(fieldName(kCategoryField), QString::number(kMaxCategoryName)));
+                if (longNameLine == 0)
+                    longNameLine = line;
             }
             const auto found = categoryIndex.constFind(name);
             if (found != categoryIndex.cend()) {
@@ -278,6 +289,8 @@ QString ParseCsvImport(QByteArray bytes, const QString &path, TCsvDocument &docu
     for (TCtg &ctg : result.Categories)
         ctg.Squeeze();
     result.Kind = result.QuestionCount > 0 && !anyMarked ? fkSort : fkNormal;
+    if (longNameLine > 0)
+        result.Notice = ReadingNotice(path, {LongCategoryNameNotice(longNameLine)});
     document = std::move(result);
     return QString();
 }
@@ -296,7 +309,7 @@ class TCsvFormat : public TImportFormat
 public:
     QString NameFilter() const override { return FileFilter(ftCsv); }
     QString Suffix() const override { return FileExt(ftCsv); }
-    QString Read(const QString &path, QList<TCtg> &categories, TQstFileKind &kind) const override
+    QString Read(const QString &path, QList<TCtg> &categories, TQstFileKind &kind, QString &notice) const override
     {
         TCsvDocument document;
         const QString error = ImportCsv(path, document);
@@ -304,6 +317,7 @@ public:
             return error;
         categories.append(std::move(document.Categories));
         kind = document.Kind;
+        notice = document.Notice;
         return QString();
     }
     bool KeepsPartOnFailure() const override { return false; }

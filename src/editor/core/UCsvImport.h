@@ -23,6 +23,9 @@ struct TCsvDocument {
     // In the order the file first names them, each with its questions in file order.
     QList<TCtg> Categories;
     int QuestionCount = 0;
+    // What reading did without failing (a category name cut to kMaxCategoryName), for the author
+    // to be told; empty when nothing.
+    QString Notice;
 };
 
 // Parses the bytes of a CSV file; `path` only goes into the message. Returns the error text (the

@@ -162,9 +162,10 @@ class TTrivoFormat : public TImportFormat
 public:
     QString NameFilter() const override { return FileFilter(ftTrivo); }
     QString Suffix() const override { return FileExt(ftTrivo); }
-    QString Read(const QString &path, QList<TCtg> &categories, TQstFileKind &kind) const override
+    QString Read(const QString &path, QList<TCtg> &categories, TQstFileKind &kind, QString &notice) const override
     {
         kind = fkNormal; // the format holds quiz questions only
+        notice.clear();  // its category names come from the table of codes
         return ImportTrivoNormal(path, categories).error;
     }
 };

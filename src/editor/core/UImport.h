@@ -51,8 +51,10 @@ public:
     virtual QString NameFilter() const = 0;
     virtual QString Suffix() const = 0;
     // Appends the file's questions to `categories` and sets `kind` to the kind of questions the
-    // file holds; returns the error text (full path first), empty on success.
-    virtual QString Read(const QString &path, QList<TCtg> &categories, TQstFileKind &kind) const = 0;
+    // file holds; returns the error text (full path first), empty on success. `notice` gets what
+    // reading did to the file without failing (see ReadingNotice), empty when nothing.
+    virtual QString Read(const QString &path, QList<TCtg> &categories, TQstFileKind &kind,
+                         QString &notice) const = 0;
     // Whether what was read before a failure stays appended; otherwise a failure appends nothing.
     virtual bool KeepsPartOnFailure() const { return true; }
 };

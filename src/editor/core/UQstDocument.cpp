@@ -233,12 +233,15 @@ QString TQstDocument::Export(const TExportFormat &format, const QString &path) c
     return ExportToFile(format, path, m_categories);
 }
 
-QString TQstDocument::Import(const TImportFormat &format, const QString &path)
+QString TQstDocument::Import(const TImportFormat &format, const QString &path, QString *notice)
 {
     QList<TCtg> categories = m_categories;
     TQstFileKind kind = m_kind;
-    const QString error = format.Read(path, categories, kind);
+    QString told;
+    const QString error = format.Read(path, categories, kind, told);
     resetCategories(categories);
+    if (notice)
+        *notice = told;
     if (!error.isEmpty())
         return error;
     m_kind = kind;

@@ -73,8 +73,9 @@ public:
     QString Export(const TExportFormat &format, const QString &path) const;
     // Reads a foreign file into a new document, which then has the kind of the file's questions,
     // no file name and no history but counts as modified (it has never been saved as a question
-    // file). After a failure the part read stays, unmodified, when the format keeps one.
-    QString Import(const TImportFormat &format, const QString &path);
+    // file). After a failure the part read stays, unmodified, when the format keeps one. `notice`
+    // gets what reading did to the file without failing, for the author to be told.
+    QString Import(const TImportFormat &format, const QString &path, QString *notice = nullptr);
 
     // Another program may write the same file. True when the file at FileName() is no longer the
     // one the document last read or wrote: changed, replaced or deleted since.

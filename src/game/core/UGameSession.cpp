@@ -94,8 +94,10 @@ void TGameSession::Start(const SavedGameState &state, bool loaded, const QString
     m_phase = TGamePhase::Preparing;
     m_loadedGame = loaded;
     const QString warning = ChooseQuestionSource(m_bank, m_options, m_appDir);
-    if (!warning.isEmpty())
+    if (!warning.isEmpty()) {
         m_view.ShowWarning(warning);
+        m_view.QuestionFolderReset();
+    }
 
     m_startupPhase = false;
     m_level = state.Level;

@@ -76,6 +76,9 @@ public:
     virtual void ShowPhone(int friendAnswer, const QString &questionText, bool conversation) = 0;
     virtual void ShowAudience() = 0;
     virtual void ShowWarning(const QString &text) = 0;
+    // The question-set folder setting fell back to the default folder during the game: a view that
+    // keeps the settings stores it now. Views that keep none ignore it.
+    virtual void QuestionFolderReset() {}
     // The game cannot go on; the window closes.
     virtual void FatalError(const QString &text) = 0;
 };

@@ -73,6 +73,8 @@ public:
     virtual void StopPhoneTimer() = 0;
     virtual void ShowLog(const QStringList &lines) = 0;
     virtual void ShowWarning(const QString &text) = 0;
+    // As the game view's: the question-set folder setting fell back and is stored now.
+    virtual void QuestionFolderReset() {}
     virtual void FatalError(const QString &text) = 0;
     // A show that ended, for the history of games.
     virtual void RecordGame(TGameRecord &game) { Q_UNUSED(game); }
@@ -172,6 +174,7 @@ private:
     void ShowPhone(int friendAnswer, const QString &questionText, bool conversation) override;
     void ShowAudience() override;
     void ShowWarning(const QString &text) override;
+    void QuestionFolderReset() override { m_console.QuestionFolderReset(); }
     void FatalError(const QString &text) override;
     void RecordGame(TGameRecord &game) override { m_console.RecordGame(game); }
 

@@ -373,6 +373,11 @@ bool SaveSettings(QSettings &store, const TOptions &options, const TWindowPlacem
     return FlushStore(store);
 }
 
+bool StoreDataDir(QSettings &store, const QString &dataDir)
+{
+    return ChangeStoreLocked(store, [&] { store.setValue(OptionsGroup + QStringLiteral("/DataDir"), dataDir); });
+}
+
 bool ApplyCommandLineSwitch(TOptions &options, const QStringList &arguments)
 {
     if (arguments.isEmpty())

@@ -62,6 +62,11 @@ TOptions LoadSettings(QSettings &store, const TWindowPlacement &placementNow, bo
 // the store could not be written.
 bool SaveSettings(QSettings &store, const TOptions &options, const TWindowPlacement &placement);
 
+// Writes the question-set folder setting alone, under the store's lock, as a change to what the
+// file holds now: the game sets it back by itself during a game, and another game on the same
+// store keeps what it wrote meanwhile. Returns false when the store could not be written.
+bool StoreDataDir(QSettings &store, const QString &dataDir);
+
 // The first command-line argument "SAFE", "SAFEMODE" or "NOSOUND" (also after "-" or "/", any
 // case) turns the four sound settings off. `arguments` are those after the program name. Returns
 // whether it did.

@@ -198,6 +198,9 @@ private slots:
         // Lines are counted in the file, the empty ones too.
         QTest::newRow("line numbers count every line")
             << "\r\n" + good + "\n" + good + "q;a;b;c;d;9;K\r\n" << 5 << "értéke „9”";
+        QTest::newRow("category name blank as far as it is kept")
+            << good + "q;a;b;c;d;1;" + QByteArray(kMaxCategoryName, ' ') + "K\r\n" << 2
+            << "a(z) 7. mező (kategória) első 255 karaktere mind üres";
     }
     void malformedRowsNameTheirLine()
     {
@@ -220,6 +223,24 @@ private slots:
         TCsvDocument document;
         QCOMPARE(ParseCsvImport("1;a;b;c;d;1;A\r\n2;a;b;c;d;2;B\r\n3;a;b;c;d;3;A\r\n", kPath, document), QString());
         QCOMPARE(describe(document.Categories), QString("<A>\n1|&a|b|c|d\n3|a|b|&c|d\n<B>\n2|a|&b|c|d"));
+    }
+
+    // A name longer than any file may give is cut as a question file's is, with the same notice;
+    // names that differ only beyond the cut are then one category.
+    void longCategoryNamesAreCut()
+    {
+        const QByteArray name = QByteArray(kMaxCategoryName, 'k');
+        TCsvDocument document;
+        QCOMPARE(ParseCsvImport("1;a;b;c;d;1;K\r\n2;a;b;c;d;1;" + name + "x\r\n3;a;b;c;d;1;" + name + "y\r\n",
+                                kPath, document),
+                 QString());
+        QCOMPARE(describe(document.Categories),
+                 QString("<K>\n1|&a|b|c|d\n<%1>\n2|&a|b|c|d\n3|&a|b|c|d").arg(QString::fromLatin1(name)));
+        QCOMPARE(document.Notice, ReadingNotice(kPath, {LongCategoryNameNotice(2)}));
+
+        QCOMPARE(ParseCsvImport("1;a;b;c;d;1;" + name + "\r\n", kPath, document), QString());
+        QCOMPARE(document.Categories.first().Name.size(), kMaxCategoryName);
+        QCOMPARE(document.Notice, QString());
     }
 
     void unreadableFileIsReported()

@@ -84,6 +84,7 @@ public:
     void StopPhoneTimer() override { PhoneTimer = false; }
     void ShowLog(const QStringList &) override {}
     void ShowWarning(const QString &text) override { Warnings << text; }
+    void QuestionFolderReset() override { ++FolderResets; }
     void FatalError(const QString &text) override { Warnings << text; }
     void RecordGame(TGameRecord &game) override { Recorded << game; }
 
@@ -99,6 +100,7 @@ public:
     std::map<TGameTimer, bool> Timers;
     bool PhoneTimer = false;
     QStringList Warnings;
+    int FolderResets = 0;
     QList<TGameRecord> Recorded;
 };
 
@@ -176,6 +178,7 @@ private slots:
     void boardScreen();
     void settingsKeepTheirValues_data();
     void settingsKeepTheirValues();
+    void questionFolderResetReachesTheConsole();
 };
 
 void TestHostShow::wholeShow_data()
@@ -451,6 +454,19 @@ void TestHostShow::settingsKeepTheirValues()
     QSettings again(path, QSettings::IniFormat);
     QCOMPARE(LoadHostSettings(again), changed);
     QCOMPARE(again.value(QStringLiteral("Options/Sounds")).toInt(), 1); // the game's values stay
+}
+
+// A question folder the show cannot play gives way to the default one, and the console, which
+// keeps the settings, is told to store that at once.
+void TestHostShow::questionFolderResetReachesTheConsole()
+{
+    TShowRig rig;
+    rig.options.DataDir = QStringLiteral("/nincs/ilyen/kerdessor");
+    rig.show.Next();
+    QCOMPARE(rig.show.Step(), THostStep::FirstQuestion);
+    QCOMPARE(rig.options.DataDir, PlaceholderDataDir);
+    QCOMPARE(rig.console.Warnings.size(), 1);
+    QCOMPARE(rig.console.FolderResets, 1);
 }
 
 ZORBEL_TEST_MAIN(TestHostShow, QGuiApplication)

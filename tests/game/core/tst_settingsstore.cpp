@@ -449,6 +449,37 @@ private slots:
         QCOMPARE(stored[gmNormal][0], EmptyHighScoreEntry());
     }
 
+    // The question folder the game sets back by itself is written alone, as a change to what the
+    // file holds now: a setting another game stored meanwhile stays, and a second store sees the
+    // folder at once.
+    void dataDirIsStoredAlone()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("z.conf"));
+        QSettings first(file, QSettings::IniFormat);
+        QSettings second(file, QSettings::IniFormat);
+        QVERIFY(SaveSettings(first, changedOptions(), TWindowPlacement{}));
+        second.sync();
+        TOptions other = changedOptions();
+        other.UserName = QStringLiteral("Másik Márta");
+        QVERIFY(SaveSettings(second, other, TWindowPlacement{}));
+        // The first store reads the file when it has changed since it last looked: a later time.
+        QFile touched(file);
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        touched.close();
+
+        QVERIFY(StoreDataDir(first, PlaceholderDataDir));
+        QSettings reader(file, QSettings::IniFormat);
+        const TOptions stored = LoadSettings(reader, TWindowPlacement{});
+        QCOMPARE(stored.DataDir, PlaceholderDataDir);
+        QCOMPARE(stored.UserName, QStringLiteral("Másik Márta"));
+
+        QVERIFY(testsupport::writeBytes(dir.filePath(QStringLiteral("blocker")), "x"));
+        QSettings unwritable(dir.filePath(QStringLiteral("blocker/z.conf")), QSettings::IniFormat);
+        QVERIFY(!StoreDataDir(unwritable, PlaceholderDataDir));
+    }
+
     // A store file that does not read as settings keeps only what this program writes, and its
     // failed read is not taken later for a failed write.
     void garbageFileKeepsWhatIsKnown()
