@@ -69,6 +69,7 @@ private:
     void StopPhoneTimer() override { PhoneTimer.stop(); }
     void ShowLog(const QStringList &lines) override;
     void ShowWarning(const QString &text) override;
+    void ShowError(const QString &text) override;
     void RecordGame(TGameRecord &game) override { emit GameEnded(game); }
     void FatalError(const QString &text) override;
 
