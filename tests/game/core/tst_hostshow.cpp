@@ -486,7 +486,7 @@ void TestHostShow::showsAndGamesShareTheAskedQuestions()
     const auto keyOf = [](int k) { return TAskedQuestions::QuestionKey(QStringLiteral("L01/%1").arg(k).toLatin1()); };
     const auto numberOf = [](const QString &question) { return question.section(QLatin1Char('/'), 1).toInt(); };
     TAskedQuestions before;
-    before.Clear();
+    before.Clear(); // of what the rows before stored
     for (int k : std::as_const(asked))
         before.Add(file, keyOf(k));
     QVERIFY(SaveAskedQuestions(*OpenSettingsStore(), before));
