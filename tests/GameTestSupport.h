@@ -3,11 +3,13 @@
 
 #include "TestSupport.h"
 #include "UCodec.h"
+#include "UConsts.h"
 #include "UGameLog.h"
 #include "UStrUtils.h"
 #include "UTypes.h"
 
 #include <QDate>
+#include <QDir>
 #include <QLocale>
 #include <QStringList>
 
@@ -28,6 +30,29 @@ inline TQuestionRecord question(const QString &text, const QStringList &answers,
         q.Answers[i] = answers.at(i - 1);
     q.Correct = quint8(correct);
     return q;
+}
+
+inline void writeCp1250(const QString &path, const QString &text)
+{
+    QByteArray bytes;
+    QVERIFY(EncodeCp1250(text, bytes));
+    QVERIFY(writeBytes(path, bytes));
+}
+
+// A complete question set: level file n holds `perFile` questions "Lnn/k".
+inline void makeQuestionSet(const QString &folder, int perFile = 1, const QString &skip = QString())
+{
+    QDir().mkpath(folder);
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const QString name = LevelFiles.at(level - 1);
+        if (name == skip)
+            continue;
+        QString text = QStringLiteral("# KVZ\r\n<Szint>\r\n");
+        for (int k = 1; k <= perFile; ++k)
+            text += QStringLiteral("=L%1/%2^&jó^rossz1^rossz2^rossz3\r\n").arg(level, 2, 10, QLatin1Char('0')).arg(k);
+        text += QStringLiteral("</Szint>\r\n");
+        writeCp1250(folder + QLatin1Char('/') + name, text);
+    }
 }
 
 // The day the log fixtures (tests/fixtures/game/log/) were played on.

@@ -58,7 +58,7 @@ THostConsole::THostConsole(TOptions &options, TSoundInterface &sounds, const QSt
 
     m_board = std::make_unique<TAudienceBoard>(options);
     m_board->installEventFilter(this);
-    m_show = std::make_unique<THostShow>(*m_board, static_cast<TConsoleView &>(*this), sounds, options, LoadHostSettings(*m_store), appDir);
+    m_show = std::make_unique<THostShow>(*m_board, static_cast<TConsoleView &>(*this), sounds, options, LoadHostSettings(*m_store), appDir, *m_store);
 
     SuspenseTimer.setSingleShot(true);
     BlinkTimer.setInterval(140);
@@ -457,9 +457,14 @@ void THostConsole::ShowWarning(const QString &text)
     ::ShowWarning(text);
 }
 
+void THostConsole::ShowError(const QString &text)
+{
+    ::ShowError(text);
+}
+
 void THostConsole::FatalError(const QString &text)
 {
-    ShowError(text);
+    ::ShowError(text);
     // The show cannot go on; the ordinary game takes over.
     QTimer::singleShot(0, this, &QWidget::close);
 }

@@ -70,6 +70,7 @@ private:
     void ShowLog(const QStringList &lines) override;
     void ShowWarning(const QString &text) override;
     void QuestionFolderReset() override;
+    void ShowError(const QString &text) override;
     void RecordGame(TGameRecord &game) override { emit GameEnded(game); }
     void FatalError(const QString &text) override;
 

@@ -192,8 +192,12 @@ TfrmMain::TfrmMain(const TMainStartup &startup, QWidget *parent)
 
 TfrmMain::~TfrmMain()
 {
-    // A show still running uses this window's settings and sound: it goes first.
-    delete m_hostConsole.data();
+    // A show still running uses this window's settings and sound: it goes first, leaving the
+    // questions it asked to be written with the game's.
+    if (m_hostConsole) {
+        m_session->AskedQuestions() = m_hostConsole->Show().Session().AskedQuestions();
+        delete m_hostConsole.data();
+    }
     FormDestroy();
     SetDialogHost(nullptr);
 }

@@ -141,7 +141,11 @@ void TfrmMain::StartHostMode()
     Sounds->StopAllSounds();
     auto *console = new THostConsole(Options, *Sounds, AppDir);
     m_hostConsole = console;
-    connect(console, &THostConsole::Left, this, [this] {
+    // One memory of asked questions: a show avoids what the games and earlier shows asked, and the
+    // games then avoid what the shows asked. It goes over with the changes not yet written.
+    console->Show().Session().AskedQuestions() = m_session->AskedQuestions();
+    connect(console, &THostConsole::Left, this, [this, console] {
+        m_session->AskedQuestions() = console->Show().Session().AskedQuestions();
         m_hostConsole = nullptr;
         show();
     });

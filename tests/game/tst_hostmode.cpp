@@ -1,6 +1,7 @@
 // The host mode's windows on two screens (the offscreen platform reads them from a file): the
 // board full screen on the screen beside the console, a show played with the host's keys, and the
-// main window's menu item that hands over to the console and gets the game back when it closes.
+// main window's menu item that hands over to the console and gets the game back when it closes,
+// the memory of asked questions going over and back with it.
 #include "GameWindowTestSupport.h"
 #include "game/RecordingSounds.h"
 
@@ -110,10 +111,14 @@ void TestHostMode::menuHandsTheGameToTheHost()
     gamewindow::storeOptions(gamewindow::quietOptions());
     auto main = gamewindow::startMain(app.path());
     main->show();
+    const TAskedQuestion askedInAGame{7, 70};
+    main->Session().AskedQuestions().Add(askedInAGame.File, askedInAGame.Question);
+    const QList<TAskedQuestion> askedBefore = main->Session().AskedQuestions().Entries();
     QVERIFY(main->miHostMode->isEnabled());
     main->miHostMode->trigger();
     QPointer<THostConsole> console = main->HostConsole();
     QVERIFY(console);
+    QCOMPARE(console->Show().Session().AskedQuestions().Entries(), askedBefore);
     QVERIFY(console->isVisible());
     QVERIFY(console->Board().isVisible());
     QVERIFY(!main->isVisible());
@@ -122,7 +127,15 @@ void TestHostMode::menuHandsTheGameToTheHost()
     QTest::keyClick(console, Qt::Key_F7);
     QVERIFY(console->Show().Session().Log().Lines().join(QLatin1Char('\n')).contains(QStringLiteral("Műsorvezetői mód")));
 
+    // Left half-way: the show's question goes back to the game, to be written with its own.
+    QTest::keyClick(console, Qt::Key_PageDown);
+    QCOMPARE(console->Show().Session().Phase(), TGamePhase::Question);
+    const QList<TAskedQuestion> asked = console->Show().Session().AskedQuestions().Entries();
+    QVERIFY(asked.contains(askedInAGame));
+    QVERIFY(asked.last() != askedInAGame); // the show's question is the newest
     console->close();
+    QCOMPARE(main->Session().AskedQuestions().Entries(), asked);
+    QVERIFY(main->Session().AskedQuestions().HasChanges());
     QVERIFY(main->isVisible());
     QVERIFY(!main->HostConsole());
     QTRY_VERIFY(!console); // the console goes once it has closed

@@ -2,7 +2,11 @@
 
 #include "UConsts.h"
 #include "UPhrases.h"
+#include "USettingsStore.h"
 #include "UStrUtils.h"
+
+#include <QDir>
+#include <QSettings>
 
 #include <algorithm>
 #include <utility>
@@ -34,8 +38,8 @@ TAudienceVotes AudiencePercentages(const std::array<int, 4> &counts)
 }
 
 THostShow::THostShow(TBoardView &board, TConsoleView &console, TSoundInterface &sounds, TOptions &options,
-                     const THostSettings &settings, QString appDir)
-    : m_board(board), m_console(console), m_sounds(sounds), m_options(options), m_settings(settings),
+                     const THostSettings &settings, QString appDir, QSettings &store)
+    : m_board(board), m_console(console), m_sounds(sounds), m_options(options), m_store(store), m_settings(settings),
       m_session(*this, sounds, options, std::move(appDir))
 {
     m_session.SetHostShow(true);
@@ -238,6 +242,16 @@ void THostShow::PhoneTick()
 }
 
 // ---- the session's view ---------------------------------------------------------------------
+
+void THostShow::RecordGame(TGameRecord &game)
+{
+    // The show's questions are kept as soon as it ends, while its end may stay on the board a
+    // long time. (Those of a show left half-way go back to the ordinary game, which writes them.)
+    TAskedQuestions &asked = m_session.AskedQuestions();
+    if (asked.HasChanges() && !SaveAskedQuestions(m_store, asked))
+        m_console.ShowError(StoreNotSavedMessage(QDir::toNativeSeparators(m_store.fileName())));
+    m_console.RecordGame(game);
+}
 
 void THostShow::ShowIdleBoard(bool)
 {

@@ -16,6 +16,8 @@
 
 #include <array>
 
+class QSettings;
+
 // How long the friend on the phone has, in seconds.
 inline constexpr int kPhoneSeconds = 30;
 
@@ -75,6 +77,8 @@ public:
     virtual void ShowWarning(const QString &text) = 0;
     // As the game view's: the question-set folder setting fell back and is stored now.
     virtual void QuestionFolderReset() {}
+    // A failure the show goes on after, such as a settings store that could not be written.
+    virtual void ShowError(const QString &text) = 0;
     virtual void FatalError(const QString &text) = 0;
     // A show that ended, for the history of games.
     virtual void RecordGame(TGameRecord &game) { Q_UNUSED(game); }
@@ -96,8 +100,11 @@ enum class THostStep {
 class THostShow : private TGameView
 {
 public:
+    // A show draws its questions as the ordinary game does, among those its session's
+    // AskedQuestions() does not hold, and adds its own there; the host mode hands it the ordinary
+    // game's memory. The memory is written to `store` when a show ends.
     THostShow(TBoardView &board, TConsoleView &console, TSoundInterface &sounds, TOptions &options,
-              const THostSettings &settings, QString appDir);
+              const THostSettings &settings, QString appDir, QSettings &store);
 
     TGameSession &Session() { return m_session; }
     const TGameSession &Session() const { return m_session; }
@@ -176,12 +183,13 @@ private:
     void ShowWarning(const QString &text) override;
     void QuestionFolderReset() override { m_console.QuestionFolderReset(); }
     void FatalError(const QString &text) override;
-    void RecordGame(TGameRecord &game) override { m_console.RecordGame(game); }
+    void RecordGame(TGameRecord &game) override;
 
     TBoardView &m_board;
     TConsoleView &m_console;
     TSoundInterface &m_sounds;
     TOptions &m_options;
+    QSettings &m_store;
     THostSettings m_settings;
     TGameSession m_session;
 

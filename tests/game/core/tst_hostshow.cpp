@@ -1,14 +1,15 @@
 // The host mode without windows: one session seen by a recording board and a recording console.
 // Whole shows through every step, the board never told the correct answer before the reveal, the
-// room's votes turned into percentages, the board's screen for a table of screen layouts, and the
-// mode's own settings.
-#include "TestSupport.h"
+// room's votes turned into percentages, the board's screen for a table of screen layouts, the
+// mode's own settings, and the memory of asked questions a show shares with the ordinary game.
+#include "GameTestSupport.h"
 #include "game/RecordingSounds.h"
 
 #include "UConsts.h"
 #include "UHostScreens.h"
 #include "UHostShow.h"
 #include "URandom.h"
+#include "USettingsStore.h"
 
 #include <QTest>
 
@@ -85,6 +86,7 @@ public:
     void ShowLog(const QStringList &) override {}
     void ShowWarning(const QString &text) override { Warnings << text; }
     void QuestionFolderReset() override { ++FolderResets; }
+    void ShowError(const QString &text) override { Warnings << text; }
     void FatalError(const QString &text) override { Warnings << text; }
     void RecordGame(TGameRecord &game) override { Recorded << game; }
 
@@ -113,7 +115,8 @@ TOptions showOptions()
 }
 
 struct TShowRig {
-    TShowRig()
+    explicit TShowRig(const QString &appDir = kFixtureApp, std::unique_ptr<QSettings> settingsStore = OpenSettingsStore())
+        : store(std::move(settingsStore)), show{board, console, sounds, options, THostSettings(), appDir, *store}
     {
         RandSeed(1956);
         show.Session().Reset();
@@ -150,7 +153,8 @@ struct TShowRig {
     TRecordingBoard board;
     TRecordingConsole console;
     testsupport::TRecordingSounds sounds;
-    THostShow show{board, console, sounds, options, THostSettings(), kFixtureApp};
+    std::unique_ptr<QSettings> store;
+    THostShow show;
 };
 
 enum TShowEnd { endTop, endWrong, endStop };
@@ -179,6 +183,9 @@ private slots:
     void settingsKeepTheirValues_data();
     void settingsKeepTheirValues();
     void questionFolderResetReachesTheConsole();
+    void showsAndGamesShareTheAskedQuestions_data();
+    void showsAndGamesShareTheAskedQuestions();
+    void failedWriteOfTheAskedQuestionsIsTold();
 };
 
 void TestHostShow::wholeShow_data()
@@ -467,6 +474,83 @@ void TestHostShow::questionFolderResetReachesTheConsole()
     QCOMPARE(rig.options.DataDir, PlaceholderDataDir);
     QCOMPARE(rig.console.Warnings.size(), 1);
     QCOMPARE(rig.console.FolderResets, 1);
+}
+
+// Level 1 of a set whose level files hold three questions, "L01/1" to "L01/3": the questions asked
+// lately (by ordinary games or earlier shows, as the store holds them), the ones a show may then
+// draw, and whether the level's file starts over because all of its questions were asked.
+void TestHostShow::showsAndGamesShareTheAskedQuestions_data()
+{
+    QTest::addColumn<QList<int>>("asked");
+    QTest::addColumn<QList<int>>("showDraws");
+    QTest::addColumn<bool>("startsOver");
+    QTest::newRow("nothing asked yet") << QList<int>{} << QList<int>{1, 2, 3} << false;
+    QTest::newRow("one asked") << QList<int>{2} << QList<int>{1, 3} << false;
+    QTest::newRow("two asked: the last one comes") << QList<int>{1, 3} << QList<int>{2} << false;
+    QTest::newRow("all asked: the file starts over") << QList<int>{1, 2, 3} << QList<int>{1, 2, 3} << true;
+}
+
+void TestHostShow::showsAndGamesShareTheAskedQuestions()
+{
+    QFETCH(QList<int>, asked);
+    QFETCH(QList<int>, showDraws);
+    QFETCH(bool, startsOver);
+    QTemporaryDir app;
+    const QString folder = app.filePath(QStringLiteral("data/kerdesek"));
+    testsupport::makeQuestionSet(folder, 3);
+    const quint32 file = TAskedQuestions::FileKey(folder + QLatin1Char('/') + LevelFiles.at(0));
+    const auto keyOf = [](int k) { return TAskedQuestions::QuestionKey(QStringLiteral("L01/%1").arg(k).toLatin1()); };
+    const auto numberOf = [](const QString &question) { return question.section(QLatin1Char('/'), 1).toInt(); };
+    TAskedQuestions before;
+    before.Clear(); // of what the rows before stored
+    for (int k : std::as_const(asked))
+        before.Add(file, keyOf(k));
+    QVERIFY(SaveAskedQuestions(*OpenSettingsStore(), before));
+
+    // The host mode takes the ordinary game's memory as the store holds it.
+    TShowRig rig(app.path());
+    rig.session().AskedQuestions() = LoadAskedQuestions(*rig.store);
+    rig.show.Next();
+    rig.BringQuestion();
+    const int shown = numberOf(rig.session().Question().Question);
+    QVERIFY2(showDraws.contains(shown), qPrintable(rig.session().Question().Question));
+    rig.show.Stop();
+    QVERIFY(rig.console.Warnings.isEmpty());
+
+    // Written when the show ended: the ordinary game reads it with the show's question in it.
+    QSet<quint32> remembered = startsOver ? QSet<quint32>() : before.QuestionsOf(file);
+    remembered.insert(keyOf(shown));
+    TQuestionBank game;
+    game.QuestionFolder = folder + QLatin1Char('/');
+    game.Asked = LoadAskedQuestions(*OpenSettingsStore());
+    QCOMPARE(game.Asked.QuestionsOf(file), remembered);
+    const TDrawnQuestion drawn = DrawNextQuestion(game, 1, QString());
+    QCOMPARE(drawn.Result, rqOk);
+    if (remembered.size() < 3)
+        QVERIFY(!remembered.contains(drawn.QuestionKey));
+
+    // The next show in the room does not bring back what the first one asked.
+    rig.show.Next();
+    rig.show.Next();
+    rig.BringQuestion();
+    if (remembered.size() < 3)
+        QVERIFY(!remembered.contains(keyOf(numberOf(rig.session().Question().Question))));
+}
+
+// A store that cannot be written is told as the ordinary game tells it, and the show's question
+// stays in the memory the next show draws from.
+void TestHostShow::failedWriteOfTheAskedQuestionsIsTold()
+{
+    QTemporaryDir dir;
+    const QString notAFolder = dir.filePath(QStringLiteral("fajl"));
+    QVERIFY(testsupport::writeBytes(notAFolder, "x"));
+    const QString storeFile = notAFolder + QStringLiteral("/zorbel.conf");
+    TShowRig rig(kFixtureApp, std::make_unique<QSettings>(storeFile, QSettings::IniFormat));
+    rig.show.Next();
+    rig.BringQuestion();
+    rig.show.Stop();
+    QCOMPARE(rig.console.Warnings, QStringList{StoreNotSavedMessage(QDir::toNativeSeparators(storeFile))});
+    QCOMPARE(rig.session().AskedQuestions().Count(), 1);
 }
 
 ZORBEL_TEST_MAIN(TestHostShow, QGuiApplication)

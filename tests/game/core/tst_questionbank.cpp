@@ -1,6 +1,6 @@
 // Reading random questions from quiz files, shuffling, and the three ways of drawing.
 
-#include "TestSupport.h"
+#include "GameTestSupport.h"
 
 #include "UCodec.h"
 #include "UConsts.h"
@@ -11,34 +11,13 @@
 #include <QSet>
 
 using testsupport::fixture;
+using testsupport::makeQuestionSet;
+using testsupport::writeCp1250;
 
 namespace {
 QString questionFile(const char *name)
 {
     return fixture(QStringLiteral("game/questions/") + QLatin1String(name));
-}
-
-void writeCp1250(const QString &path, const QString &text)
-{
-    QByteArray bytes;
-    QVERIFY(EncodeCp1250(text, bytes));
-    QVERIFY(testsupport::writeBytes(path, bytes));
-}
-
-// A complete question set: level file n holds `perFile` questions "Lnn/k".
-void makeQuestionSet(const QString &folder, int perFile = 1, const QString &skip = QString())
-{
-    QDir().mkpath(folder);
-    for (int level = 1; level <= kLevelCount; ++level) {
-        const QString name = LevelFiles.at(level - 1);
-        if (name == skip)
-            continue;
-        QString text = QStringLiteral("# KVZ\r\n<Szint>\r\n");
-        for (int k = 1; k <= perFile; ++k)
-            text += QStringLiteral("=L%1/%2^&jó^rossz1^rossz2^rossz3\r\n").arg(level, 2, 10, QLatin1Char('0')).arg(k);
-        text += QStringLiteral("</Szint>\r\n");
-        writeCp1250(folder + QLatin1Char('/') + name, text);
-    }
 }
 } // namespace
 
