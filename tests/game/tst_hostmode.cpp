@@ -30,8 +30,7 @@ private slots:
 
 namespace {
 
-// The host mode started from the main window, whose sound plays the two jingles (a short tone) and
-// records each wait instead of waiting.
+// The host mode started from the main window, whose sound has both jingles (a short tone each).
 struct THostWithJingles {
     explicit THostWithJingles(const TOptions &options)
     {
@@ -176,10 +175,10 @@ void TestHostMode::jingleHoldsClockAndSteps_data()
     QTest::addColumn<bool>("sounds");
     QTest::addColumn<bool>("jingleOn");
     QTest::addColumn<bool>("held");
-    QTest::newRow("question 1: the first jingle") << 1 << true << true << true;
+    QTest::newRow("question 1: its jingle") << 1 << true << true << true;
     QTest::newRow("question 2: no jingle, the band plays on") << 2 << true << true << false;
-    QTest::newRow("question 6: the first jingle") << 6 << true << true << true;
-    QTest::newRow("question 11: the second jingle") << 11 << true << true << true;
+    QTest::newRow("question 6: the second band's jingle") << 6 << true << true << true;
+    QTest::newRow("question 11: the third band's jingle") << 11 << true << true << true;
     QTest::newRow("sounds off") << 6 << false << true << false;
     QTest::newRow("jingle switched off") << 6 << true << false << false;
 }
