@@ -177,7 +177,10 @@ void THostConsole::CreateControls()
     connect(m_screens, &QComboBox::activated, this, &THostConsole::ScreenChosen);
     FillScreenList();
 
-    auto *buttons = new QGridLayout;
+    m_steps = new QWidget(this);
+    m_steps->setObjectName(QStringLiteral("PanelSteps"));
+    auto *buttons = new QGridLayout(m_steps);
+    buttons->setContentsMargins(0, 0, 0, 0);
     m_newGame = AddStepButton(QStringLiteral("ButtonNewGame"), QStringLiteral("Új játék"), QStringLiteral("F7"));
     m_next = AddStepButton(QStringLiteral("ButtonNext"), QStringLiteral("Tovább"), QStringLiteral("PgDn, →, szóköz"));
     m_all = AddStepButton(QStringLiteral("ButtonAllAnswers"), QStringLiteral("Minden válasz"), QStringLiteral("End"));
@@ -215,7 +218,7 @@ void THostConsole::CreateControls()
     leave->setFocusPolicy(Qt::NoFocus);
     buttons->addWidget(log, 2, 0, 1, 2);
     buttons->addWidget(leave, 2, 2, 1, 5);
-    layout->addLayout(buttons, 2, 0, 1, 2);
+    layout->addWidget(m_steps, 2, 0, 1, 2);
 
     connect(m_newGame, &QPushButton::clicked, this, [this] { m_show->NewGame(); });
     connect(m_next, &QPushButton::clicked, this, [this] { m_show->Next(); });
@@ -231,8 +234,27 @@ void THostConsole::CreateControls()
 
 // ---- the host's keys ------------------------------------------------------------------------
 
+void THostConsole::LockSteps()
+{
+    m_steps->setEnabled(false);
+}
+
+void THostConsole::UnlockSteps()
+{
+    m_steps->setEnabled(true);
+}
+
+bool THostConsole::StepsLocked() const
+{
+    return !m_steps->isEnabled();
+}
+
 bool THostConsole::HostKey(int key, Qt::KeyboardModifiers modifiers)
 {
+    // Keys pressed during a jingle reach the console when it ends, before the question is up:
+    // they are dropped, as the ordinary game's locked window drops them.
+    if (StepsLocked())
+        return true;
     THostShow &show = *m_show;
     if (show.EnteringVotes()) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

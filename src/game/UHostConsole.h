@@ -40,6 +40,11 @@ public:
     void PlaceBoard();
     // The host's keys (also those pressed on the board); true when one did something.
     bool HostKey(int key, Qt::KeyboardModifiers modifiers);
+    // While a jingle is waited for, the show takes no step: every button and key of the console
+    // is locked, as the ordinary game's window is (the game's sound asks through the main window).
+    void LockSteps();
+    void UnlockSteps();
+    bool StepsLocked() const;
 
     QTimer SuspenseTimer;
     QTimer BlinkTimer;
@@ -99,6 +104,7 @@ private:
     QComboBox *m_screens = nullptr;
     QCheckBox *m_oneByOne = nullptr;
     QCheckBox *m_entered = nullptr;
+    QWidget *m_steps = nullptr; // every step button, locked as one
     QWidget *m_votes = nullptr;
     std::array<QSpinBox *, 4> m_voteBoxes{};
     std::array<QPushButton *, 4> m_markButtons{};

@@ -506,19 +506,27 @@ void TfrmMain::FormCreate(const TMainStartup &startup)
                                                      this, startup.SoundOutput);
         Sounds = m_gameSounds.get();
     }
-    // A waited-for jingle holds the game clock along with the input.
+    // A waited-for jingle holds the game clock along with the input; while the host mode runs,
+    // those are the console's.
     if (m_gameSounds)
         m_gameSounds->SetInputLock(
         [this] {
-            LockUI();
-            m_clockHeldBySound = Timer4.isActive();
-            Timer4.stop();
+            if (m_hostConsole)
+                m_hostConsole->LockSteps();
+            else
+                LockUI();
+            QTimer &clock = m_hostConsole ? m_hostConsole->ClockTimer : Timer4;
+            m_clockHeldBySound = clock.isActive() ? &clock : nullptr;
+            clock.stop();
         },
         [this] {
             if (m_clockHeldBySound)
-                Timer4.start();
-            m_clockHeldBySound = false;
-            UnlockUI();
+                m_clockHeldBySound->start();
+            m_clockHeldBySound = nullptr;
+            if (m_hostConsole)
+                m_hostConsole->UnlockSteps();
+            else
+                UnlockUI();
         });
     // The safe-mode switch turns the sound settings off before the sound starts up, so a machine
     // whose audio is the trouble starts without the sound error box.

@@ -306,7 +306,7 @@ private:
     bool m_shownOnce = false;
     QString m_commandLineGame; // a saved game to load once the window has shown
     bool m_destroyed = false;
-    bool m_clockHeldBySound = false;
+    QPointer<QTimer> m_clockHeldBySound; // the clock a waited-for jingle stopped
     qreal m_boardScale = 1.0;
     bool m_boardScaled = false; // the board's design has been recorded
     QSize m_designWindow; // empty until the layout is chosen: the board stays unscaled

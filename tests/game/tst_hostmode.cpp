@@ -1,10 +1,12 @@
 // The host mode's windows on two screens (the offscreen platform reads them from a file): the
 // board full screen on the screen beside the console, a show played with the host's keys, and the
 // main window's menu item that hands over to the console and gets the game back when it closes,
-// the memory of asked questions going over and back with it.
+// the memory of asked questions going over and back with it, and the jingles that hold the
+// console's clock and steps as they hold the ordinary game's.
 #include "GameWindowTestSupport.h"
 #include "game/RecordingSounds.h"
 
+#include "UGameSounds.h"
 #include "UHostConsole.h"
 #include "UMain.h"
 #include "URandom.h"
@@ -22,7 +24,45 @@ private slots:
     void showPlayedWithKeys_data();
     void showPlayedWithKeys();
     void menuHandsTheGameToTheHost();
+    void jingleHoldsClockAndSteps_data();
+    void jingleHoldsClockAndSteps();
+    void waitedSoundHoldsRunningClock();
 };
+
+namespace {
+
+// The host mode started from the main window, whose sound has both jingles (a short tone each).
+struct THostWithJingles {
+    explicit THostWithJingles(const TOptions &options)
+    {
+        QDir().mkpath(app.path() + QStringLiteral("/data/soundfx"));
+        for (const char *jingle : {"next1.mp3", "next2.mp3"})
+            QVERIFY(QFile::copy(testsupport::fixture(QStringLiteral("sound/tone44s.mp3")),
+                                app.path() + QStringLiteral("/data/soundfx/") + QLatin1String(jingle)));
+        gamewindow::storeOptions(options);
+        main = gamewindow::startMain(app.path());
+        main->miHostMode->trigger();
+        console = main->HostConsole();
+        console->Show().Settings().AnswersOneByOne = true;
+    }
+    gamewindow::TAppFolder app;
+    std::unique_ptr<TfrmMain> main;
+    QPointer<THostConsole> console;
+};
+
+// Brings the next question, shows its answers, has the contestant answer it right and ends the
+// suspense, as the suspense timer would.
+void answerRight(THostConsole &console)
+{
+    TGameSession &session = console.Show().Session();
+    QTest::keyClick(&console, Qt::Key_PageDown);
+    QTest::keyClick(&console, Qt::Key_End);
+    QTest::keyClick(&console, Qt::Key(Qt::Key_A + session.CorrectAnswer() - 1));
+    QTest::keyClick(&console, Qt::Key_Return);
+    session.Reveal();
+}
+
+} // namespace
 
 void TestHostMode::boardGoesToTheOtherScreen()
 {
@@ -140,6 +180,94 @@ void TestHostMode::menuHandsTheGameToTheHost()
     QVERIFY(!main->HostConsole());
     QTRY_VERIFY(!console); // the console goes once it has closed
     QCOMPARE(main->Session().Phase(), TGamePhase::Idle);
+}
+
+void TestHostMode::jingleHoldsClockAndSteps_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("sounds");
+    QTest::addColumn<bool>("jingleOn");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("question 1: its jingle") << 1 << true << true << true;
+    QTest::newRow("question 2: no jingle, the band plays on") << 2 << true << true << false;
+    QTest::newRow("question 6: the second band's jingle") << 6 << true << true << true;
+    QTest::newRow("question 11: the third band's jingle") << 11 << true << true << true;
+    QTest::newRow("sounds off") << 6 << false << true << false;
+    QTest::newRow("jingle switched off") << 6 << true << false << false;
+}
+
+void TestHostMode::jingleHoldsClockAndSteps()
+{
+    QFETCH(int, level);
+    QFETCH(bool, sounds);
+    QFETCH(bool, jingleOn);
+    QFETCH(bool, held);
+    TOptions options = gamewindow::quietOptions();
+    options.Sounds = sounds;
+    options.SoundQst = jingleOn;
+    options.SoundMain = false;
+    options.SoundBackgr = false;
+    THostWithJingles host(options);
+    QVERIFY(host.console);
+    THostConsole &console = *host.console;
+    TGameSession &session = console.Show().Session();
+    const QWidget *steps = console.findChild<QWidget *>(QStringLiteral("PanelSteps"));
+    QVERIFY(steps);
+
+    struct TWait { int ms; bool clockRunning; bool stepsEnabled; };
+    QList<TWait> waits;
+    host.main->GameSounds()->SetBlockingWait([&](int ms) {
+        if (session.Level() != level)
+            return;
+        waits << TWait{ms, console.ClockTimer.isActive(), steps->isEnabled()};
+        // The host's keys meanwhile, on the console and on the board: none may bring an answer
+        // up before its question, or stop the game.
+        QTest::keyClick(&console, Qt::Key_PageDown);
+        QTest::keyClick(&console.Board(), Qt::Key_Right);
+        QTest::keyClick(&console.Board(), Qt::Key_F8);
+    });
+    QTest::keyClick(&console, Qt::Key_F7);
+    for (int answered = 1; answered < level; ++answered)
+        answerRight(console);
+    QTest::keyClick(&console, Qt::Key_PageDown);
+
+    QCOMPARE(session.Level(), level);
+    QCOMPARE(waits.size(), held ? 1 : 0);
+    if (held) {
+        QVERIFY(waits[0].ms > 0);
+        QVERIFY(!waits[0].clockRunning);
+        QVERIFY(!waits[0].stepsEnabled);
+    }
+    // After the jingle: the question is up with no answer yet, the clock runs, the steps are free.
+    QCOMPARE(session.Phase(), TGamePhase::Question);
+    QCOMPARE(console.Board().QuestionText(), session.Question().Question);
+    QCOMPARE(console.Show().AnswersShown(), 0);
+    QVERIFY(console.Board().AnswerText(1).isEmpty());
+    QVERIFY(console.ClockTimer.isActive());
+    QVERIFY(steps->isEnabled());
+    QVERIFY(!console.StepsLocked());
+    QTest::keyClick(&console, Qt::Key_PageDown);
+    QCOMPARE(console.Board().AnswerText(1), session.Question().Answers[1]);
+}
+
+void TestHostMode::waitedSoundHoldsRunningClock()
+{
+    TOptions options = gamewindow::quietOptions();
+    options.SoundMain = false;
+    options.SoundBackgr = false;
+    THostWithJingles host(options);
+    QVERIFY(host.console);
+    THostConsole &console = *host.console;
+    QTest::keyClick(&console, Qt::Key_F7);
+    QTest::keyClick(&console, Qt::Key_PageDown);
+    QVERIFY(console.ClockTimer.isActive());
+
+    bool clockRunning = true;
+    host.main->GameSounds()->SetBlockingWait([&](int) { clockRunning = console.ClockTimer.isActive(); });
+    host.main->GameSounds()->PlaySound(sndNext2, TGameSounds::kFullVolume, true);
+    QVERIFY(!clockRunning);
+    QVERIFY(console.ClockTimer.isActive());
+    QVERIFY(!host.main->Timer4.isActive()); // the hidden main window's clock stays out of it
 }
 
 ZORBEL_TEST_MAIN(TestHostMode, QApplication)
