@@ -80,18 +80,6 @@ TfrmMain::TfrmMain(const QStringList &files, QWidget *parent)
     createToolBar();
     readInstallDir();
 
-    m_openDialog = new QFileDialog(this, QStringLiteral("Megnyitás"));
-    m_openDialog->setObjectName(QStringLiteral("OpenDialog"));
-    m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    m_openDialog->setFileMode(QFileDialog::ExistingFile);
-    m_openDialog->setOption(QFileDialog::ReadOnly, false);
-    m_saveDialog = new QFileDialog(this, QStringLiteral("Mentés másként"));
-    m_saveDialog->setObjectName(QStringLiteral("SaveDialog"));
-    m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    m_saveDialog->setFileMode(QFileDialog::AnyFile);
-    m_saveDialog->setNameFilters(QtNameFilters(InitialSaveFilter()));
-    m_saveDialog->setDefaultSuffix(FileExt(ftNormal));
-
     connect(MdiArea, &QMdiArea::subWindowActivated, this, &TfrmMain::UpdateMenus);
     // Every dialog that closes gives the keys back to the document (see eventFilter).
     qApp->installEventFilter(this);
@@ -707,27 +695,58 @@ void proposeName(QFileDialog *dialog, const QString &name)
 }
 } // namespace
 
+// The file dialogs are made when first needed, as each takes a noticeable part of the start-up,
+// and then kept: they remember their folder and size for the session.
+QFileDialog *TfrmMain::openDialog()
+{
+    if (!m_openDialog) {
+        m_openDialog = new QFileDialog(this, QStringLiteral("Megnyitás"));
+        m_openDialog->setObjectName(QStringLiteral("OpenDialog"));
+        m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+        m_openDialog->setFileMode(QFileDialog::ExistingFile);
+        m_openDialog->setOption(QFileDialog::ReadOnly, false);
+        if (!m_lastFolder.isEmpty())
+            m_openDialog->setDirectory(m_lastFolder);
+    }
+    return m_openDialog;
+}
+
+QFileDialog *TfrmMain::saveDialog()
+{
+    if (!m_saveDialog) {
+        m_saveDialog = new QFileDialog(this, QStringLiteral("Mentés másként"));
+        m_saveDialog->setObjectName(QStringLiteral("SaveDialog"));
+        m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_saveDialog->setFileMode(QFileDialog::AnyFile);
+        m_saveDialog->setNameFilters(QtNameFilters(InitialSaveFilter()));
+        m_saveDialog->setDefaultSuffix(FileExt(ftNormal));
+        if (!m_lastFolder.isEmpty())
+            m_saveDialog->setDirectory(m_lastFolder);
+    }
+    return m_saveDialog;
+}
+
 QString TfrmMain::ExecSaveDialog(const QString &proposedName)
 {
-    proposeName(m_saveDialog, proposedName);
-    return execFileDialog(m_saveDialog, nullptr);
+    proposeName(saveDialog(), proposedName);
+    return execFileDialog(saveDialog(), nullptr);
 }
 
 QString TfrmMain::ExecSaveDialog(const QString &proposedName, const QString &filter, const QString &suffix,
                                  const TfrmChild *doc)
 {
-    m_saveDialog->setNameFilters(QtNameFilters(filter));
-    m_saveDialog->setDefaultSuffix(suffix);
-    proposeName(m_saveDialog, proposedName);
-    return execFileDialog(m_saveDialog, doc);
+    saveDialog()->setNameFilters(QtNameFilters(filter));
+    saveDialog()->setDefaultSuffix(suffix);
+    proposeName(saveDialog(), proposedName);
+    return execFileDialog(saveDialog(), doc);
 }
 
 QString TfrmMain::ExecOpenDialog(const QString &filter, const QString &suffix, const TfrmChild *doc)
 {
-    m_openDialog->setNameFilters(QtNameFilters(filter));
-    m_openDialog->setDefaultSuffix(suffix);
-    proposeName(m_openDialog, QString());
-    return execFileDialog(m_openDialog, doc);
+    openDialog()->setNameFilters(QtNameFilters(filter));
+    openDialog()->setDefaultSuffix(suffix);
+    proposeName(openDialog(), QString());
+    return execFileDialog(openDialog(), doc);
 }
 
 QString TfrmMain::execFileDialog(QFileDialog *dialog, const TfrmChild *doc)
@@ -771,8 +790,9 @@ bool TfrmMain::execSized(QFileDialog *dialog)
 void TfrmMain::setDialogFolder(const QString &folder)
 {
     m_lastFolder = folder;
-    m_openDialog->setDirectory(folder);
-    m_saveDialog->setDirectory(folder);
+    for (QFileDialog *dialog : {m_openDialog, m_saveDialog})
+        if (dialog)
+            dialog->setDirectory(folder);
 }
 
 void TfrmMain::restoreDocumentFocus()

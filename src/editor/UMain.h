@@ -131,6 +131,8 @@ private:
     QMdiSubWindow *subWindowOf(TfrmChild *child) const;
     void rebuildWindowMenu();
     void setDialogFolder(const QString &folder);
+    QFileDialog *openDialog();
+    QFileDialog *saveDialog();
     QString execFileDialog(QFileDialog *dialog, const TfrmChild *doc);
     // Runs a file dialog at the size file dialogs last had.
     bool execSized(QFileDialog *dialog);
