@@ -697,16 +697,22 @@ void proposeName(QFileDialog *dialog, const QString &name)
 
 // The file dialogs are made when first needed, as each takes a noticeable part of the start-up,
 // and then kept: they remember their folder and size for the session.
+QFileDialog *TfrmMain::newFileDialog(const QString &title, const QString &name, QFileDialog::AcceptMode mode)
+{
+    auto *dialog = new QFileDialog(this, title);
+    dialog->setObjectName(name);
+    dialog->setAcceptMode(mode);
+    if (!m_lastFolder.isEmpty())
+        dialog->setDirectory(m_lastFolder);
+    return dialog;
+}
+
 QFileDialog *TfrmMain::openDialog()
 {
     if (!m_openDialog) {
-        m_openDialog = new QFileDialog(this, QStringLiteral("Megnyitás"));
-        m_openDialog->setObjectName(QStringLiteral("OpenDialog"));
-        m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+        m_openDialog = newFileDialog(QStringLiteral("Megnyitás"), QStringLiteral("OpenDialog"), QFileDialog::AcceptOpen);
         m_openDialog->setFileMode(QFileDialog::ExistingFile);
         m_openDialog->setOption(QFileDialog::ReadOnly, false);
-        if (!m_lastFolder.isEmpty())
-            m_openDialog->setDirectory(m_lastFolder);
     }
     return m_openDialog;
 }
@@ -714,14 +720,10 @@ QFileDialog *TfrmMain::openDialog()
 QFileDialog *TfrmMain::saveDialog()
 {
     if (!m_saveDialog) {
-        m_saveDialog = new QFileDialog(this, QStringLiteral("Mentés másként"));
-        m_saveDialog->setObjectName(QStringLiteral("SaveDialog"));
-        m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_saveDialog = newFileDialog(QStringLiteral("Mentés másként"), QStringLiteral("SaveDialog"), QFileDialog::AcceptSave);
         m_saveDialog->setFileMode(QFileDialog::AnyFile);
         m_saveDialog->setNameFilters(QtNameFilters(InitialSaveFilter()));
         m_saveDialog->setDefaultSuffix(FileExt(ftNormal));
-        if (!m_lastFolder.isEmpty())
-            m_saveDialog->setDirectory(m_lastFolder);
     }
     return m_saveDialog;
 }

@@ -7,12 +7,12 @@
 #include "UGameHistory.h"
 #include "UQstFile.h"
 
+#include <QFileDialog>
 #include <QMainWindow>
 #include <QSize>
 #include <QStringList>
 
 class QAction;
-class QFileDialog;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -131,6 +131,7 @@ private:
     QMdiSubWindow *subWindowOf(TfrmChild *child) const;
     void rebuildWindowMenu();
     void setDialogFolder(const QString &folder);
+    QFileDialog *newFileDialog(const QString &title, const QString &name, QFileDialog::AcceptMode mode);
     QFileDialog *openDialog();
     QFileDialog *saveDialog();
     QString execFileDialog(QFileDialog *dialog, const TfrmChild *doc);

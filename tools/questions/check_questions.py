@@ -219,6 +219,7 @@ class FactIndex:
 class Question:
     def __init__(self, level, category, line_number, text):
         self.level, self.category, self.line_number = level, category, line_number
+        self.line = text
         fields = text[1:].split("^")
         self.text = fields[0].strip()
         self.raw_answers = [a.strip() for a in fields[1:]]

@@ -44,20 +44,10 @@ class Entry:
         return self.lo <= level <= self.hi
 
 
-def read_file(path):
-    """(header lines, [(category, line)]) of a source file."""
-    header, lines, category = [], [], None
-    for raw in path.read_text(encoding="utf-8").splitlines():
-        line = raw.strip()
-        if line.startswith("//"):
-            header.append(line)
-        elif line.startswith("</"):
-            category = None
-        elif line.startswith("<"):
-            category = line[1:-1]
-        elif line.startswith("="):
-            lines.append((category, line))
-    return header, lines
+def header_of(path):
+    """The comment lines ("//") a source file begins with, kept when the file is written again."""
+    return [line.strip() for line in path.read_text(encoding="utf-8").splitlines()
+            if line.strip().startswith("//")]
 
 
 def write_file(path, header, entries):
@@ -197,17 +187,14 @@ def main():
         sys.exit("\n".join(faults))
     entries, headers = [], {}
     for level, name in cq.LEVELS:
-        path = cq.PLACEMENTS.parent / f"{name}.txt"
-        headers[level], lines = read_file(path)
-        for category, line in lines:
-            q = cq.Question(level, category, 0, line)
-            entries.append(Entry(q, line, placements.get(cq.question_key(q.text), [])))
+        headers[level] = header_of(cq.PLACEMENTS.parent / f"{name}.txt")
+        entries += [Entry(q, q.line, placements.get(cq.question_key(q.text), []))
+                    for q in cq.read_level(level, name)]
     in_set = {cq.question_key(e.q.text) for e in entries}
     for path in args.candidates:
-        for category, line in read_file(path)[1]:
-            q = cq.Question(0, category, 0, line)
+        for q in cq.read_source(0, path):
             if cq.question_key(q.text) in placements and cq.question_key(q.text) not in in_set:
-                entries.append(Entry(q, line, placements[cq.question_key(q.text)]))
+                entries.append(Entry(q, q.line, placements[cq.question_key(q.text)]))
     levels = assign(entries, args.count)
     repair(levels)
     moved = 0
